@@ -1,0 +1,96 @@
+#include "game_state.h"
+
+namespace tavrin {
+
+namespace {
+
+// The four lines CheckFive tries through a stone, in the order it tries them.
+// Each line is the stone and two cells either way; the recorded first cell is
+// two steps back from the stone.
+constexpr std::array<Direction, 4> FiveCheckOrder = {DirEast, DirSouth, DirSouthWest,
+                                                     DirSouthEast};
+
+bool IsFiveAround(const BoardGrid& board, Point middle, Direction d) {
+  const Point first = Along(middle, d, -2);
+  const Point last = Along(middle, d, 2);
+  if (!OnBoard(first) || !OnBoard(last)) return false;
+  const CellCode code = board[middle.X][middle.Y];
+  for (int k : {-2, -1, 1, 2}) {
+    const Point p = Along(middle, d, k);
+    if (board[p.X][p.Y] != code) return false;
+  }
+  return true;
+}
+
+// How many stones of `code` follow (x, y) along d, not counting (x, y).
+int CountFrom(const BoardGrid& board, int x, int y, Step s, CellCode code) {
+  int n = 0;
+  for (x += s.dx, y += s.dy; OnBoard(x, y) && board[x][y] == code; x += s.dx, y += s.dy) ++n;
+  return n;
+}
+
+}  // namespace
+
+std::optional<FiveLine> FindFive(const BoardGrid& board) {
+  std::optional<FiveLine> found;
+  ForEachCell([&](int x, int y) {
+    const CellCode code = board[x][y];
+    if (code == CellEmpty) return false;
+    for (Direction d : FiveCheckOrder) {
+      if (IsFiveAround(board, {x, y}, d)) {
+        found = FiveLine{Along({x, y}, d, -2), d, code};
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
+bool MakesFive(const BoardGrid& board, int x, int y, CellCode code) {
+  for (Direction d : AllDirections) {
+    const Step s = StepOf(d);
+    const int run = 1 + CountFrom(board, x, y, s, code) + CountFrom(board, x, y, {-s.dx, -s.dy}, code);
+    if (run >= 5) return true;
+  }
+  return false;
+}
+
+TGameState::TGameState(TGameView& view)
+    : WinMessage("您赢了"),
+      LoseMessage("计算机赢了"),
+      BoardRed(200),
+      BoardGreen(200),
+      BoardBlue(0),
+      view_(view) {}
+
+void TGameState::NewGame() {
+  GameOver = false;
+  ForEachCell([&](int x, int y) { Board[x][y] = CellEmpty; });
+  view_.StopBlinkTimer();
+  BlinkHidden = false;
+  view_.DrawBoard();
+}
+
+bool TGameState::CheckFive(bool ShowResult) {
+  const std::optional<FiveLine> five = FindFive(Board);
+  if (!five) return false;
+  if (ShowResult) view_.ShowMessage(five->Code == CellHuman ? WinMessage : LoseMessage);
+  Winner = five->Code;
+  WinStart = five->Start;
+  WinDirection = five->Dir;
+  return true;
+}
+
+void TGameState::Blink() {
+  CheckFive(false);
+  const CellCode code = Winner == CellHuman ? CellHuman : CellComputer;
+  BlinkHidden = !BlinkHidden;
+  for (int k = 0; k < 5; ++k) {
+    const Point p = Along(WinStart, WinDirection, k);
+    if (OnBoard(p)) Board[p.X][p.Y] = BlinkHidden ? CellEmpty : code;
+  }
+  view_.DrawBoard();
+}
+
+}  // namespace tavrin

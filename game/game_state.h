@@ -1,0 +1,67 @@
+// Everything one game holds: the board, the board colour, the result
+// messages, the record of the last five found, the blink phase and the
+// game-over flag; plus the rules that read and write them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "board.h"
+#include "game_view.h"
+
+namespace tavrin {
+
+// Five stones of one code in a line: the first cell, the direction that steps
+// through the other four, and the code.
+struct FiveLine {
+  Point Start;
+  Direction Dir = DirNone;
+  CellCode Code = CellEmpty;
+  friend bool operator==(const FiveLine&, const FiveLine&) = default;
+};
+
+// The first five on the board, found the way CheckFive finds it; nothing on
+// a board without five.
+std::optional<FiveLine> FindFive(const BoardGrid& board);
+
+// Whether a stone of `code` on (x, y) would stand in a line of five or more
+// of that code. Reads the board only.
+bool MakesFive(const BoardGrid& board, int x, int y, CellCode code);
+
+class TGameState {
+ public:
+  // The creation defaults: the two messages, the normal board colour, an
+  // empty board, no winner yet.
+  explicit TGameState(TGameView& view);
+
+  // Empties the board for a new game: clears GameOver, stops the blink and
+  // redraws.
+  void NewGame();
+
+  // Looks for five in a row of either code. On a find it shows the result
+  // message when asked, then records the line in WinStart, WinDirection and
+  // Winner. It never changes the board.
+  bool CheckFive(bool ShowResult);
+
+  // One tick of the win blink: hides the winning five when it is shown,
+  // brings it back when it is hidden, and redraws.
+  void Blink();
+
+  std::string WinMessage;   // shown when code 1 makes five
+  std::string LoseMessage;  // shown when code 2 makes five
+  std::int32_t BoardRed = 0;
+  std::int32_t BoardGreen = 0;
+  std::int32_t BoardBlue = 0;
+  BoardGrid Board{};  // Board[x][y]
+  bool BlinkHidden = false;
+  Point WinStart;
+  Direction WinDirection = DirNone;
+  CellCode Winner = CellEmpty;
+  bool GameOver = false;
+
+ private:
+  TGameView& view_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages whatever the build, the game and the tests
+# need and the machine lacks. Installs nothing when all is there.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++                      # build
+  qt6-base-dev                               # the desktop program
+  fonts-wqy-microhei                         # Chinese menu captions and messages
+  libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
+  xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}" >&2
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
