@@ -9,6 +9,7 @@ packages=(
   fonts-wqy-microhei                         # Chinese menu captions and messages
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server
+  libx11-dev libxtst-dev                     # the measuring probe
 )
 
 missing=()

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Plays the real program in a real X server: finds its window, clicks cells
+# with xdotool, reads the stones back from screenshots, starts a
+# computer-first game from the menu and ends the program from "退出(&E)".
+# Usage: e2e_test.sh TAVRIN READ_BOARD
+set -euo pipefail
+tavrin=$1
+read_board=$2
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [[ -f "$work/board" ]] && cat "$work/board" >&2; exit 1; }
+
+# Polls until a condition holds, for at most 10 s.
+eventually() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# A fresh screenshot, read into $work/board: the board's origin, then 20 rows.
+read_screen() {
+  import -window root "$work/shot.ppm" 2>/dev/null && "$read_board" "$work/shot.ppm" >"$work/board"
+}
+cells() { tail -n 20 "$work/board"; }
+count() { cells | tr -cd "$1" | wc -c; }
+cell() { cells | sed -n "$(($2 + 1))p" | cut -c"$(($1 + 1))"; }  # cell X Y
+stones_are() { read_screen && [[ $(count X) -eq $1 && $(count O) -eq $2 && $(count '?') -eq 0 ]]; }
+
+click_cell() {  # click_cell X Y
+  local ox oy
+  read -r ox oy < <(head -n 1 "$work/board")
+  xdotool mousemove "$((ox + 25 * $1 + 37))" "$((oy + 25 * $2 + 37))" click --delay 0 1
+}
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+eventually test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+"$tavrin" 2>"$work/app.log" &
+app_pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
+  fail "no visible window named Tavrin"
+echo "window $win on $DISPLAY"
+
+# Start-up: an empty board in the normal colour.
+eventually stones_are 0 0 || fail "the empty board did not show"
+
+# A click places a black stone; the computer answers with one white stone.
+click_cell 3 4
+eventually stones_are 1 1 || fail "no black stone and white reply after the first click"
+[[ $(cell 3 4) == X ]] || fail "the black stone is not on (3, 4)"
+
+# A second move keeps the first stones and adds one of each.
+target=(15 15)
+[[ $(cell 15 15) == O ]] && target=(16 16)
+cp "$work/board" "$work/before"
+click_cell "${target[@]}"
+eventually stones_are 2 2 || fail "no second black stone and white reply"
+[[ $(cell "${target[@]}") == X && $(cell 3 4) == X ]] || fail "black stones are not where they were played"
+
+# A press on an occupied cell changes nothing.
+click_cell 3 4
+sleep 0.3
+stones_are 2 2 || fail "a press on an occupied cell changed the board"
+
+# 游戏 > 计算机先, through the menu: exactly one white stone in the centre square.
+read -r ox oy < <(head -n 1 "$work/board")
+eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
+xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
+sleep 0.3
+xdotool key --delay 50 Down Down Return
+eventually stones_are 0 1 || fail "计算机先 did not start a game with one white stone"
+white=$(cells | grep -n O | head -n 1)
+row=$((${white%%:*} - 1))
+col=$(($(expr index "${white#*:}" O) - 1))
+((col >= 5 && col <= 14 && row >= 5 && row <= 14)) || fail "the opening stone ($col, $row) is outside the centre square"
+
+# 退出(&E) ends the program at once.
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key alt+e
+for ((i = 0; i < 100; i++)); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end from 退出(&E)"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || { cat "$work/app.log" >&2; fail "the program ended with status $status"; }
+echo "1 passed, 0 failed"

@@ -1,0 +1,30 @@
+// Prints the Tavrin board seen in a screenshot (binary PPM): first the screen
+// position of the board, then its 20 rows, 'X' black, 'O' white, '.' empty.
+// Exits 1 when no board is in the picture.
+#include <cstdio>
+#include <cstdlib>
+
+#include "screen_board.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 5) {
+    std::fprintf(stderr, "usage: %s SHOT.ppm [RED GREEN BLUE]\n", argv[0]);
+    return 2;
+  }
+  screen::Rgb colour{200, 200, 0};
+  if (argc == 5)
+    colour = {static_cast<std::uint8_t>(std::atoi(argv[2])),
+              static_cast<std::uint8_t>(std::atoi(argv[3])),
+              static_cast<std::uint8_t>(std::atoi(argv[4]))};
+  const auto image = screen::ReadPpm(argv[1]);
+  if (!image) {
+    std::fprintf(stderr, "%s: not a binary PPM\n", argv[1]);
+    return 2;
+  }
+  const auto origin = screen::FindBoard(*image, colour);
+  if (!origin) return 1;
+  std::printf("%d %d\n", origin->x, origin->y);
+  for (const std::string& row : screen::ReadCells(*image, *origin, colour))
+    std::printf("%s\n", row.c_str());
+  return 0;
+}
