@@ -1,0 +1,172 @@
+// Measures the real program under an X server (DISPLAY): launch to the first
+// painted board, resident memory after start, and a click to both stones
+// drawn. Starts the program RUNS times and prints the medians.
+// Usage: tavrin-measure TAVRIN [RUNS]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "screen_board.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr screen::Rgb BoardColour{200, 200, 0};
+
+double MsSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// The screen area (x, y, w, h) as an image.
+screen::Image Grab(Display* dpy, int x, int y, int w, int h) {
+  screen::Image image;
+  XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), x, y, static_cast<unsigned>(w),
+                         static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (!xi) return image;
+  image.width = w;
+  image.height = h;
+  image.pixels.resize(static_cast<std::size_t>(w) * h);
+  for (int row = 0; row < h; ++row) {
+    for (int col = 0; col < w; ++col) {
+      const unsigned long p = XGetPixel(xi, col, row);
+      image.pixels[static_cast<std::size_t>(row) * w + col] = {
+          static_cast<std::uint8_t>((p & xi->red_mask) >> 16),
+          static_cast<std::uint8_t>((p & xi->green_mask) >> 8),
+          static_cast<std::uint8_t>(p & xi->blue_mask)};
+    }
+  }
+  XDestroyImage(xi);
+  return image;
+}
+
+struct Stones {
+  int black = 0;
+  int white = 0;
+  bool at(int x, int y, char c) const { return rows[y][x] == c; }
+  std::array<std::string, 20> rows;
+};
+
+Stones ReadStones(Display* dpy, screen::Origin origin) {
+  const screen::Image board = Grab(dpy, origin.x, origin.y, 550, 550);
+  Stones s;
+  s.rows = screen::ReadCells(board, {0, 0}, BoardColour);
+  for (const std::string& row : s.rows) {
+    s.black += static_cast<int>(std::count(row.begin(), row.end(), 'X'));
+    s.white += static_cast<int>(std::count(row.begin(), row.end(), 'O'));
+  }
+  return s;
+}
+
+long ResidentKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  long value = -1;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> value;
+      break;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return value;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s TAVRIN [RUNS]\n", argv[0]);
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) {
+    std::fprintf(stderr, "cannot open the X display\n");
+    return 2;
+  }
+  const int screenW = DisplayWidth(dpy, DefaultScreen(dpy));
+  const int screenH = DisplayHeight(dpy, DefaultScreen(dpy));
+
+  std::vector<double> launch, memory, click;
+  for (int run = 0; run < runs; ++run) {
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl(argv[1], argv[1], static_cast<char*>(nullptr));
+      _exit(127);
+    }
+
+    std::optional<screen::Origin> origin;
+    while (!origin && MsSince(start) < 10000) {
+      origin = screen::FindBoard(Grab(dpy, 0, 0, screenW, screenH), BoardColour);
+    }
+    if (!origin) {
+      std::fprintf(stderr, "run %d: no board within 10 s\n", run + 1);
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      return 1;
+    }
+    launch.push_back(MsSince(start));
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    memory.push_back(ResidentKiB(pid) / 1024.0);
+
+    // Clicks on corner cells, each answered by one white stone.
+    const int cells[][2] = {{1, 1}, {18, 1}, {1, 18}, {18, 18}, {1, 10}};
+    Stones before = ReadStones(dpy, *origin);
+    for (const auto& c : cells) {
+      if (!before.at(c[0], c[1], '.')) continue;
+      const Clock::time_point pressed = Clock::now();
+      XTestFakeMotionEvent(dpy, -1, screen::CellCentreX(*origin, c[0]),
+                           screen::CellCentreY(*origin, c[1]), 0);
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+      XFlush(dpy);
+      Stones after;
+      do {
+        after = ReadStones(dpy, *origin);
+      } while (!(after.at(c[0], c[1], 'X') && after.white == before.white + 1) &&
+               MsSince(pressed) < 5000);
+      if (MsSince(pressed) >= 5000) {
+        std::fprintf(stderr, "run %d: no answer to a click within 5 s\n", run + 1);
+        break;
+      }
+      click.push_back(MsSince(pressed));
+      before = after;
+    }
+
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  XCloseDisplay(dpy);
+
+  std::printf("runs: %d\n", runs);
+  std::printf("launch to first painted board: median %.1f ms (min %.1f, max %.1f)\n", Median(launch),
+              *std::min_element(launch.begin(), launch.end()),
+              *std::max_element(launch.begin(), launch.end()));
+  std::printf("resident memory 1 s after start: median %.1f MiB\n", Median(memory));
+  if (!click.empty())
+    std::printf("click to both stones drawn: median %.2f ms over %zu clicks (max %.2f)\n",
+                Median(click), click.size(), *std::max_element(click.begin(), click.end()));
+  return 0;
+}
