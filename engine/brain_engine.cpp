@@ -1,0 +1,252 @@
+#include "brain_engine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "computer_move.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::string_view AboutText =
+    R"(name="Tavrin", version="2.9", author="Tavrin developers")";
+
+// The reasons given after ERROR.
+constexpr std::string_view NotStarted = "game not started";
+constexpr std::string_view MalformedStart = "malformed START, expected START 20";
+constexpr std::string_view MalformedCell = "malformed coordinates, expected x,y";
+constexpr std::string_view OffBoard = "coordinates off the board";
+constexpr std::string_view Occupied = "cell is occupied";
+constexpr std::string_view EmptyCell = "cell is empty";
+constexpr std::string_view HoldsFive = "board holds five";
+constexpr std::string_view BoardFull = "board is full";
+constexpr std::string_view MalformedStoneLine = "malformed BOARD line, expected x,y,field";
+constexpr std::string_view BadField = "BOARD field must be 1 or 2";
+constexpr std::string_view RepeatedCell = "BOARD names a cell twice";
+constexpr std::string_view DoneWithoutBoard = "DONE without BOARD";
+constexpr std::string_view NoMoveMade = "no move made";
+
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// Splits a trimmed line into its command word (upper-cased) and the rest.
+struct SplitLine {
+  std::string Word;
+  std::string_view Args;
+};
+
+SplitLine Split(std::string_view line) {
+  const auto end = std::find_if(line.begin(), line.end(), IsSpace);
+  const auto wordLength = static_cast<std::size_t>(end - line.begin());
+  return {Upper(line.substr(0, wordLength)), Trim(line.substr(wordLength))};
+}
+
+// Reads exactly `count` comma-separated decimal integers, each with optional
+// surrounding whitespace. Anything else, a number too large for int
+// included, gives nothing.
+std::optional<std::vector<int>> ParseNumbers(std::string_view text, std::size_t count) {
+  std::vector<int> numbers;
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    const std::string_view part = Trim(text.substr(0, comma));
+    int value = 0;
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    numbers.push_back(value);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (numbers.size() != count) return std::nullopt;
+  return numbers;
+}
+
+// A cell read from "x,y", or the reason it could not be read.
+struct ParsedCell {
+  Point Cell;
+  std::string_view Error;  // empty when Cell is good
+};
+
+ParsedCell ParseCell(std::string_view text) {
+  const auto numbers = ParseNumbers(text, 2);
+  if (!numbers) return {{}, MalformedCell};
+  const Point cell{(*numbers)[0], (*numbers)[1]};
+  if (!OnBoard(cell)) return {{}, OffBoard};
+  return {cell, {}};
+}
+
+// Control characters of an echoed line are shown as '?', so an echo can never
+// break the one-line-per-reply framing.
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown)
+    if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
+  return shown;
+}
+
+TBrainReply Reply(std::string line) { return {{std::move(line)}, false}; }
+TBrainReply NoReply() { return {}; }
+TBrainReply Error(std::string_view reason) { return Reply("ERROR " + std::string(reason)); }
+TBrainReply Ok() { return Reply("OK"); }
+
+}  // namespace
+
+TBrainEngine::TBrainEngine() : ownRandom_(std::make_unique<TClockRandom>()), random_(*ownRandom_) {}
+
+TBrainEngine::TBrainEngine(TRandom& random) : random_(random) {}
+
+const std::vector<TBrainEngine::Command>& TBrainEngine::Commands() {
+  // BOARD and DONE check the start themselves: a BOARD block before START
+  // still runs to its DONE, which answers the error.
+  static const std::vector<Command> commands = {
+      {"START", false, &TBrainEngine::AnswerStart},
+      {"RESTART", true, &TBrainEngine::AnswerRestart},
+      {"BEGIN", true, &TBrainEngine::AnswerBegin},
+      {"TURN", true, &TBrainEngine::AnswerTurn},
+      {"BOARD", false, &TBrainEngine::AnswerBoard},
+      {"DONE", false, &TBrainEngine::AnswerDone},
+      {"TAKEBACK", true, &TBrainEngine::AnswerTakeback},
+      {"INFO", false, &TBrainEngine::AnswerInfo},
+      {"ABOUT", false, &TBrainEngine::AnswerAbout},
+      {"END", false, &TBrainEngine::AnswerEnd},
+  };
+  return commands;
+}
+
+TBrainReply TBrainEngine::Handle(std::string_view rawLine) {
+  const std::string_view line = Trim(rawLine);
+  if (line.empty()) return NoReply();
+  if (block_) return AnswerBoardBlockLine(line);
+
+  const SplitLine split = Split(line);
+  for (const Command& command : Commands()) {
+    if (command.Name != split.Word) continue;
+    if (command.NeedsStart && !started_) return Error(NotStarted);
+    return (this->*command.Handle)(split.Args);
+  }
+  return Reply("UNKNOWN " + Printable(line));
+}
+
+TBrainReply TBrainEngine::AnswerStart(std::string_view args) {
+  const auto numbers = ParseNumbers(args, 1);
+  if (!numbers) return Error(MalformedStart);
+  if ((*numbers)[0] != BoardSize)
+    return Error("unsupported board size " + std::to_string((*numbers)[0]) + ", only " +
+                 std::to_string(BoardSize) + " is supported");
+  game_.NewGame();
+  started_ = true;
+  return Ok();
+}
+
+TBrainReply TBrainEngine::AnswerRestart(std::string_view) {
+  game_.NewGame();
+  return Ok();
+}
+
+TBrainReply TBrainEngine::AnswerBegin(std::string_view) {
+  const BoardGrid before = game_.Board;
+  return MoveOrRestore(before);
+}
+
+TBrainReply TBrainEngine::AnswerTurn(std::string_view args) {
+  const ParsedCell parsed = ParseCell(args);
+  if (!parsed.Error.empty()) return Error(parsed.Error);
+  const Point p = parsed.Cell;
+  if (game_.Board[p.X][p.Y] != CellEmpty) return Error(Occupied);
+  const BoardGrid before = game_.Board;
+  game_.Board[p.X][p.Y] = CellHuman;
+  return MoveOrRestore(before);
+}
+
+TBrainReply TBrainEngine::AnswerBoard(std::string_view) {
+  block_.emplace();
+  if (!started_) block_->Error = std::string(NotStarted);
+  return NoReply();
+}
+
+TBrainReply TBrainEngine::AnswerDone(std::string_view) {
+  if (!block_) return Error(DoneWithoutBoard);
+  const BoardBlock block = std::move(*block_);
+  block_.reset();
+  if (block.Error) return Error(*block.Error);
+  const BoardGrid before = game_.Board;
+  game_.Board = block.Stones;
+  return MoveOrRestore(before);
+}
+
+TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
+  const ParsedCell parsed = ParseCell(args);
+  if (!parsed.Error.empty()) return Error(parsed.Error);
+  const Point p = parsed.Cell;
+  if (game_.Board[p.X][p.Y] == CellEmpty) return Error(EmptyCell);
+  game_.Board[p.X][p.Y] = CellEmpty;
+  return Ok();
+}
+
+// Settings such as timeouts and the rule are taken without a reply; the
+// engine plays the same way whatever they say.
+TBrainReply TBrainEngine::AnswerInfo(std::string_view) { return NoReply(); }
+
+TBrainReply TBrainEngine::AnswerAbout(std::string_view) { return Reply(std::string(AboutText)); }
+
+TBrainReply TBrainEngine::AnswerEnd(std::string_view) { return {{}, true}; }
+
+TBrainReply TBrainEngine::AnswerBoardBlockLine(std::string_view line) {
+  const SplitLine split = Split(line);
+  if (split.Word == "DONE") return AnswerDone(split.Args);
+  if (split.Word == "END") return AnswerEnd(split.Args);
+  if (block_->Error) return NoReply();  // only the first fault is reported
+
+  const auto numbers = ParseNumbers(line, 3);
+  const auto fail = [&](std::string_view reason) {
+    block_->Error = std::string(reason);
+    return NoReply();
+  };
+  if (!numbers) return fail(MalformedStoneLine);
+  const int x = (*numbers)[0];
+  const int y = (*numbers)[1];
+  const int field = (*numbers)[2];
+  if (!OnBoard(x, y)) return fail(OffBoard);
+  if (field != 1 && field != 2) return fail(BadField);
+  if (block_->Stones[x][y] != CellEmpty) return fail(RepeatedCell);
+  // Field 1 is the engine's own stone, field 2 the opponent's.
+  block_->Stones[x][y] = field == 1 ? CellComputer : CellHuman;
+  return NoReply();
+}
+
+TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
+  if (FindFive(game_.Board)) {
+    game_.Board = restore;
+    return Error(HoldsFive);
+  }
+  const BoardGrid beforeMove = game_.Board;
+  if (!ComputerMove(game_, random_)) {
+    game_.Board = restore;
+    return Error(BoardFull);
+  }
+  std::optional<Point> placed;
+  ForEachCell([&](int x, int y) {
+    if (beforeMove[x][y] == game_.Board[x][y]) return false;
+    placed = Point{x, y};
+    return true;
+  });
+  if (!placed) {  // ComputerMove reported a move but the board did not change
+    game_.Board = restore;
+    return Error(NoMoveMade);
+  }
+  return Reply(std::to_string(placed->X) + "," + std::to_string(placed->Y));
+}
+
+}  // namespace tavrin

@@ -1,0 +1,126 @@
+// TBrainEngine driven line by line in this process, where the board can be
+// looked at directly.
+#include "brain_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "positions.h"
+#include "random.h"
+
+namespace tavrin::testing {
+namespace {
+
+// Feeds the lines in order and gathers every reply line.
+std::vector<std::string> Feed(TBrainEngine& engine, const std::vector<std::string>& lines) {
+  std::vector<std::string> replies;
+  for (const std::string& line : lines) {
+    const TBrainReply reply = engine.Handle(line);
+    EXPECT_FALSE(reply.Exit) << line;
+    replies.insert(replies.end(), reply.Lines.begin(), reply.Lines.end());
+  }
+  return replies;
+}
+
+std::string Ask(TBrainEngine& engine, const std::string& line) {
+  const std::vector<std::string> replies = Feed(engine, {line});
+  if (replies.size() == 1) return replies.front();
+  std::string count = std::to_string(replies.size());
+  count += " replies";
+  return count;
+}
+
+class RefusedInProcess : public ::testing::TestWithParam<RefusedCommand> {};
+
+TEST_P(RefusedInProcess, LeavesTheBoardExactlyAsItWas) {
+  const RefusedCommand& refused = GetParam();
+  TBrainEngine engine;
+  ASSERT_EQ(Feed(engine, BaseLines), BaseReplies);
+  const BoardGrid before = engine.Board();
+
+  EXPECT_EQ(Feed(engine, refused.Lines), std::vector<std::string>{refused.Reply});
+  EXPECT_EQ(engine.Board(), before);
+  EXPECT_TRUE(engine.Started());
+  EXPECT_FALSE(engine.InBoardBlock());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedInProcess, ::testing::ValuesIn(RefusedCommands()),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(BrainEngine, RefusedBeforeStartLeavesNothing) {
+  for (const std::vector<std::string>& lines : CommandsBeforeStart()) {
+    TBrainEngine engine;
+    EXPECT_EQ(Feed(engine, lines), std::vector<std::string>{"ERROR game not started"}) << lines.front();
+    EXPECT_EQ(engine.Board(), BoardGrid{}) << lines.front();
+    EXPECT_FALSE(engine.Started());
+    EXPECT_FALSE(engine.InBoardBlock());
+  }
+}
+
+// The move is ComputerMove with the engine's generator: on an empty board
+// the draws 3 and 4 give the centre cell (8,9), answered as column,row.
+TEST(BrainEngine, BeginPlaysTheDrawnCellAsColumnThenRow) {
+  TScriptedRandom random({3, 4});
+  TBrainEngine engine(random);
+  EXPECT_EQ(Ask(engine, "START 20"), "OK");
+  EXPECT_EQ(Ask(engine, "BEGIN"), "8,9");
+  BoardGrid expected{};
+  expected[8][9] = CellComputer;
+  EXPECT_EQ(engine.Board(), expected);
+  EXPECT_TRUE(random.Exhausted());
+}
+
+// TURN adds the opponent's stone and exactly one stone of the engine, on the
+// cell it answers.
+TEST(BrainEngine, TurnAddsBothStones) {
+  TScriptedRandom random({0, 0});  // default cell (5,5)
+  TBrainEngine engine(random);
+  EXPECT_EQ(Ask(engine, "START 20"), "OK");
+  EXPECT_EQ(Ask(engine, "TURN 3,17"), "5,5");
+  BoardGrid expected{};
+  expected[3][17] = CellHuman;
+  expected[5][5] = CellComputer;
+  EXPECT_EQ(engine.Board(), expected);
+}
+
+// BOARD replaces the whole position: the base position's stones are gone,
+// field 1 is the engine's, field 2 the opponent's, plus the one answered move.
+TEST(BrainEngine, BoardSetsExactlyTheGivenStones) {
+  TBrainEngine engine;
+  ASSERT_EQ(Feed(engine, BaseLines), BaseReplies);
+  // The opponent's four on column 9 forces the block on (9,3).
+  const std::vector<std::string> replies =
+      Feed(engine, {"BOARD", "15,15,1", "9,4,2", "9,5,2", "9,6,2", "9,7,2", "DONE"});
+  EXPECT_EQ(replies, std::vector<std::string>{"9,3"});
+  BoardGrid expected{};
+  expected[15][15] = CellComputer;
+  for (int y = 4; y <= 7; ++y) expected[9][y] = CellHuman;
+  expected[9][3] = CellComputer;
+  EXPECT_EQ(engine.Board(), expected);
+}
+
+TEST(BrainEngine, StartAndRestartEmptyTheBoard) {
+  for (const std::string reset : {"START 20", "RESTART"}) {
+    TBrainEngine engine;
+    ASSERT_EQ(Feed(engine, BaseLines), BaseReplies);
+    EXPECT_EQ(Ask(engine, reset), "OK");
+    EXPECT_EQ(engine.Board(), BoardGrid{}) << reset;
+  }
+}
+
+TEST(BrainEngine, SilentLinesAndExit) {
+  TBrainEngine engine;
+  for (const char* line : {"", "  \r", "INFO max_memory 83886080", "info rule 0"}) {
+    const TBrainReply reply = engine.Handle(line);
+    EXPECT_TRUE(reply.Lines.empty()) << line;
+    EXPECT_FALSE(reply.Exit) << line;
+  }
+  const TBrainReply end = engine.Handle("END\r\n");
+  EXPECT_TRUE(end.Lines.empty());
+  EXPECT_TRUE(end.Exit);
+}
+
+}  // namespace
+}  // namespace tavrin::testing

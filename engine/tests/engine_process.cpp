@@ -1,0 +1,139 @@
+#include "engine_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace tavrin::testing {
+
+namespace {
+
+constexpr int ReplyTimeoutMs = 10000;
+constexpr auto ExitTimeout = std::chrono::seconds(10);
+
+void CloseFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+TEngineProcess::TEngineProcess() {
+  // A write to an engine that has already exited must fail, not kill the test.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  int input[2];
+  int output[2];
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe2 failed");
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  char path[] = PBRAIN_TAVRIN_PATH;
+  char* argv[] = {path, nullptr};
+  const int spawned = posix_spawn(&pid_, path, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  toEngine_ = input[1];
+  fromEngine_ = output[0];
+  if (spawned != 0) {
+    pid_ = -1;
+    throw std::runtime_error("cannot start " + std::string(PBRAIN_TAVRIN_PATH));
+  }
+}
+
+TEngineProcess::~TEngineProcess() {
+  CloseFd(toEngine_);
+  CloseFd(fromEngine_);
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+void TEngineProcess::Send(std::string_view bytes) {
+  while (!bytes.empty() && toEngine_ >= 0) {
+    const ssize_t n = write(toEngine_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the engine is gone; the reads will tell
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void TEngineProcess::SendLines(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\r\n";
+  Send(all);
+}
+
+bool TEngineProcess::Fill() {
+  if (fromEngine_ < 0) return false;
+  pollfd ready{fromEngine_, POLLIN, 0};
+  int polled;
+  do {
+    polled = poll(&ready, 1, ReplyTimeoutMs);
+  } while (polled < 0 && errno == EINTR);
+  if (polled <= 0) return false;
+  char chunk[4096];
+  const ssize_t n = read(fromEngine_, chunk, sizeof chunk);
+  if (n <= 0) return false;
+  buffer_.append(chunk, static_cast<std::size_t>(n));
+  return true;
+}
+
+std::optional<std::string> TEngineProcess::ReadLine() {
+  for (;;) {
+    const std::size_t end = buffer_.find('\n');
+    if (end != std::string::npos) {
+      std::string line = buffer_.substr(0, end);
+      buffer_.erase(0, end + 1);
+      return line;
+    }
+    if (!Fill()) return std::nullopt;
+  }
+}
+
+std::string TEngineProcess::Ask(std::string_view line) {
+  SendLine(line);
+  return ReadLine().value_or("<no reply>");
+}
+
+std::string TEngineProcess::ReadToEnd() {
+  while (Fill()) {
+  }
+  std::string rest;
+  rest.swap(buffer_);
+  return rest;
+}
+
+void TEngineProcess::CloseInput() { CloseFd(toEngine_); }
+
+int TEngineProcess::WaitExit() {
+  if (pid_ <= 0) return -1;
+  const auto deadline = std::chrono::steady_clock::now() + ExitTimeout;
+  int status = 0;
+  for (;;) {
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) break;
+    if (done < 0 && errno != EINTR) return -1;
+    if (std::chrono::steady_clock::now() > deadline) return -1;  // the destructor kills it
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace tavrin::testing

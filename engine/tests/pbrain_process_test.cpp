@@ -1,0 +1,176 @@
+// Talks to the real pbrain-tavrin executable over its stdin and stdout.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine_process.h"
+#include "positions.h"
+
+namespace tavrin::testing {
+namespace {
+
+std::vector<std::string> ReadLines(TEngineProcess& engine, std::size_t count) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < count; ++i) lines.push_back(engine.ReadLine().value_or("<no reply>"));
+  return lines;
+}
+
+// The cell of an "x,y" reply, or nothing when the reply is no move.
+std::optional<Point> ParseMove(const std::string& reply) {
+  std::smatch match;
+  if (!std::regex_match(reply, match, std::regex(R"((\d{1,2}),(\d{1,2}))"))) return std::nullopt;
+  return Point{std::stoi(match[1]), std::stoi(match[2])};
+}
+
+// Sends END and expects a clean exit with no further output.
+void ExpectCleanEnd(TEngineProcess& engine) {
+  engine.SendLine("END");
+  EXPECT_EQ(engine.ReadToEnd(), "");
+  EXPECT_EQ(engine.WaitExit(), 0);
+}
+
+class RefusedByEngine : public ::testing::TestWithParam<RefusedCommand> {};
+
+// The refused command gets exactly its one reply, and the base position is
+// still in place: the engine still answers the block on (5,2) that it forces.
+TEST_P(RefusedByEngine, RepliesOnceAndKeepsTheBoard) {
+  const RefusedCommand& refused = GetParam();
+  TEngineProcess engine;
+  engine.SendLines(BaseLines);
+  ASSERT_EQ(ReadLines(engine, BaseReplies.size()), BaseReplies);
+
+  engine.SendLines(refused.Lines);
+  EXPECT_EQ(engine.ReadLine(), refused.Reply);
+  EXPECT_EQ(engine.Ask("BEGIN"), BaseForcedMove);
+  ExpectCleanEnd(engine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedByEngine, ::testing::ValuesIn(RefusedCommands()),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(EngineProcess, RefusesGameCommandsBeforeStart) {
+  TEngineProcess engine;
+  for (const std::vector<std::string>& lines : CommandsBeforeStart()) {
+    engine.SendLines(lines);
+    EXPECT_EQ(engine.ReadLine(), "ERROR game not started") << lines.front();
+  }
+  // ABOUT and INFO work before START; INFO sends nothing back.
+  engine.SendLine("INFO timeout_turn 5000");
+  EXPECT_EQ(engine.Ask("ABOUT"), R"(name="Tavrin", version="2.9", author="Tavrin developers")");
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  // The BOARD block sent before START left no stone behind.
+  EXPECT_EQ(engine.Ask("TAKEBACK 1,1"), "ERROR cell is empty");
+  ExpectCleanEnd(engine);
+}
+
+// BOARD, TURN and TAKEBACK in one game, each answer forced by a rule.
+TEST(EngineProcess, PlaysForcedMovesAndTakesBack) {
+  TEngineProcess engine;
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  // An open three of the opponent on row 2: blocked on its left end.
+  engine.SendLines({"BOARD", "1,2,2", "2,2,2", "3,2,2"});
+  EXPECT_EQ(engine.Ask("DONE"), "0,2");
+  // x is the column: the stone on (4,2) makes a four that must be blocked.
+  EXPECT_EQ(engine.Ask("TURN 4,2"), "5,2");
+  EXPECT_EQ(engine.Ask("TAKEBACK 4,2"), "OK");
+  EXPECT_EQ(engine.Ask("TAKEBACK 5,2"), "OK");
+  EXPECT_EQ(engine.Ask("TAKEBACK 5,2"), "ERROR cell is empty");
+  EXPECT_EQ(engine.Ask("TURN 4,2"), "5,2");
+  ExpectCleanEnd(engine);
+}
+
+// Field 1 is the engine's own stone: with a four of each side it completes
+// its own five on (9,10) rather than block the opponent's on (0,2), and after
+// that win every further move is refused.
+TEST(EngineProcess, CompletesItsOwnFiveThenRefusesToPlayOn) {
+  TEngineProcess engine;
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  engine.SendLines({"BOARD", "10,10,1", "11,10,1", "12,10,1", "13,10,1", "1,2,2", "2,2,2", "3,2,2",
+                    "4,2,2"});
+  EXPECT_EQ(engine.Ask("DONE"), "9,10");
+  EXPECT_EQ(engine.Ask("TURN 15,15"), "ERROR board holds five");
+  EXPECT_EQ(engine.Ask("BEGIN"), "ERROR board holds five");
+  EXPECT_EQ(engine.Ask("TAKEBACK 15,15"), "ERROR cell is empty");
+  ExpectCleanEnd(engine);
+}
+
+TEST(EngineProcess, StartAndRestartEmptyTheBoard) {
+  for (const char* reset : {"START 20", "RESTART"}) {
+    TEngineProcess engine;
+    engine.SendLines(BaseLines);
+    ASSERT_EQ(ReadLines(engine, BaseReplies.size()), BaseReplies);
+    EXPECT_EQ(engine.Ask(reset), "OK");
+    EXPECT_EQ(engine.Ask("TAKEBACK 1,2"), "ERROR cell is empty") << reset;
+    EXPECT_EQ(engine.Ask("TAKEBACK 0,2"), "ERROR cell is empty") << reset;
+    ExpectCleanEnd(engine);
+  }
+}
+
+// The last empty cell: the engine takes it; when the opponent takes it
+// instead, no move is left, and the opponent's stone is not kept.
+TEST(EngineProcess, FullBoardLeavesNoMove) {
+  TEngineProcess engine;
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  engine.SendLines(FullBoardLines(true));
+  EXPECT_EQ(engine.ReadLine(), "0,0");
+  EXPECT_EQ(engine.Ask("BEGIN"), "ERROR board is full");
+  EXPECT_EQ(engine.Ask("TAKEBACK 0,0"), "OK");
+  EXPECT_EQ(engine.Ask("TURN 0,0"), "ERROR board is full");
+  EXPECT_EQ(engine.Ask("TAKEBACK 0,0"), "ERROR cell is empty");
+  ExpectCleanEnd(engine);
+}
+
+TEST(EngineProcess, BeginOnAnEmptyBoardPlaysInTheCentre) {
+  TEngineProcess engine;
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  const std::string move = engine.Ask("BEGIN");
+  const std::optional<Point> cell = ParseMove(move);
+  ASSERT_TRUE(cell) << move;
+  EXPECT_TRUE(cell->X >= 5 && cell->X <= 14 && cell->Y >= 5 && cell->Y <= 14) << move;
+  EXPECT_EQ(engine.Ask("TURN " + move), "ERROR cell is occupied");
+  ExpectCleanEnd(engine);
+}
+
+// Line ends, case, blank lines and spaces the way different managers send them.
+TEST(EngineProcess, ToleratesLineEndsCaseAndSpaces) {
+  TEngineProcess engine;
+  engine.Send("\r\n  \t \r\n start 20 \r\n");
+  EXPECT_EQ(engine.ReadLine(), "OK");
+  engine.Send("Board\n 1 , 2 , 2 \r\n\r\n2,2,2\n3,2,2\ndone\n");
+  EXPECT_EQ(engine.ReadLine(), "0,2");
+  engine.Send("tUrN   4, 2\r\n");
+  EXPECT_EQ(engine.ReadLine(), "5,2");
+  engine.Send("about\n");
+  EXPECT_EQ(engine.ReadLine(), R"(name="Tavrin", version="2.9", author="Tavrin developers")");
+  engine.Send("end\r\n");
+  EXPECT_EQ(engine.ReadToEnd(), "");
+  EXPECT_EQ(engine.WaitExit(), 0);
+}
+
+TEST(EngineProcess, EndOfInputExitsCleanly) {
+  TEngineProcess engine;
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  engine.Send("TURN 10,10");  // an unfinished last line still counts
+  engine.CloseInput();
+  const std::optional<std::string> reply = engine.ReadLine();
+  ASSERT_TRUE(reply);
+  const std::optional<Point> cell = ParseMove(*reply);
+  ASSERT_TRUE(cell) << *reply;
+  EXPECT_NE(*cell, (Point{10, 10}));
+  EXPECT_EQ(engine.ReadToEnd(), "");
+  EXPECT_EQ(engine.WaitExit(), 0);
+}
+
+TEST(EngineProcess, EndInsideBoardBlockExits) {
+  TEngineProcess engine;
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  engine.SendLines({"BOARD", "10,10,1", "END"});
+  EXPECT_EQ(engine.ReadToEnd(), "");
+  EXPECT_EQ(engine.WaitExit(), 0);
+}
+
+}  // namespace
+}  // namespace tavrin::testing
