@@ -69,8 +69,8 @@ class TBrainEngine {
   // an error.
   TBrainReply MoveOrRestore(const BoardGrid& restore);
 
-  // A stone line of a BOARD block collected so far; Error holds the first
-  // fault met, reported at DONE.
+  // The stones an open BOARD block has listed so far; Error holds the first
+  // fault met, answered at DONE.
   struct BoardBlock {
     BoardGrid Stones{};
     std::optional<std::string> Error;
