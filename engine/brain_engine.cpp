@@ -108,8 +108,8 @@ TBrainEngine::TBrainEngine() : ownRandom_(std::make_unique<TClockRandom>()), ran
 TBrainEngine::TBrainEngine(TRandom& random) : random_(random) {}
 
 const std::vector<TBrainEngine::Command>& TBrainEngine::Commands() {
-  // BOARD and DONE check the start themselves: a BOARD block before START
-  // still runs to its DONE, which answers the error.
+  // BOARD checks the start itself: a BOARD block before START still runs to
+  // its DONE, which answers the error. DONE here is one outside a block.
   static const std::vector<Command> commands = {
       {"START", false, &TBrainEngine::AnswerStart},
       {"RESTART", true, &TBrainEngine::AnswerRestart},
