@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "computer_move.h"
+#include "game_state.h"
+#include "position.h"
+
+namespace tavrin {
+namespace {
+
+using testing::BoardOf;
+using testing::C;
+using testing::H;
+using testing::Stones;
+
+struct ChainCase {
+  std::string Name;
+  Stones Position;
+  std::vector<int> Draws;  // for DefaultMove, used up exactly
+  Point Expected;
+  std::optional<FiveLine> Record;  // left by a successful trial; nothing: untouched
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.Name; }
+
+class ChainTest : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainTest, TheEarliestMatchingRuleDecides) {
+  const ChainCase& c = GetParam();
+  TSilentView view;
+  TGameState game(view);
+  game.Board = BoardOf(c.Position);
+  game.Winner = CellComputer;
+  game.WinStart = {17, 0};
+  game.WinDirection = DirSouthWest;
+  TScriptedRandom random(c.Draws);
+  BoardGrid expected = game.Board;
+  ASSERT_EQ(expected[c.Expected.X][c.Expected.Y], CellEmpty);
+  expected[c.Expected.X][c.Expected.Y] = CellComputer;
+
+  ASSERT_TRUE(ComputerMove(game, random));
+
+  EXPECT_EQ(game.Board, expected) << "expected the stone on (" << c.Expected.X << ", " << c.Expected.Y << ")";
+  EXPECT_TRUE(random.Exhausted());
+  const FiveLine record = c.Record.value_or(FiveLine{{17, 0}, DirSouthWest, CellComputer});
+  EXPECT_EQ((FiveLine{game.WinStart, game.WinDirection, game.Winner}), record);
+  EXPECT_FALSE(game.GameOver);
+  EXPECT_FALSE(game.BlinkHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ChainTest,
+    ::testing::Values(
+        // Blocking would take (2, 1), earlier in scan order.
+        ChainCase{"OwnFiveBeforeBlockingFive",
+                  H({{2, 2}, {2, 3}, {2, 4}, {2, 5}}) + C({{10, 10}, {11, 10}, {12, 10}, {13, 10}}),
+                  {9, 9}, {9, 10}, FiveLine{{9, 10}, DirEast, CellComputer}},
+        // The record names the human's five that the board never holds.
+        ChainCase{"BlockingFiveBeforeOwnGap",
+                  H({{12, 3}, {12, 4}, {12, 5}, {12, 6}}) + C({{2, 8}, {3, 8}, {5, 8}}),
+                  {9, 9}, {12, 2}, FiveLine{{12, 2}, DirSouth, CellHuman}},
+        ChainCase{"OwnGapBeforeHumanGap",
+                  H({{2, 5}, {3, 5}, {5, 5}}) + C({{10, 10}, {11, 10}, {13, 10}}),
+                  {9, 9}, {12, 10}, std::nullopt},
+        ChainCase{"HumanGapBeforeOwnThree",
+                  C({{3, 10}, {4, 10}, {5, 10}}) + H({{10, 3}, {11, 3}, {13, 3}}),
+                  {9, 9}, {12, 3}, std::nullopt},
+        ChainCase{"OwnThreeBeforeHumanThree",
+                  C({{5, 10}, {6, 10}, {7, 10}}) + H({{12, 3}, {12, 4}, {12, 5}}),
+                  {9, 9}, {4, 10}, std::nullopt},
+        ChainCase{"HumanThreeBeforeOwnTwo",
+                  C({{3, 3}, {4, 3}}) + H({{10, 10}, {10, 11}, {10, 12}}),
+                  {9, 9}, {10, 9}, std::nullopt},
+        ChainCase{"OwnTwoBeforeTheDrift", C({{10, 5}, {9, 6}}), {9, 9}, {11, 4}, std::nullopt},
+        // Default (6, 12), drifted to (2, 4) and then (4, 11).
+        ChainCase{"DriftedDefaultWhenNothingMatches", C({{3, 4}, {3, 10}}), {1, 7}, {4, 11}, std::nullopt},
+        ChainCase{"FirstReplyOnTheDrawnCell", H({{9, 9}}), {2, 3}, {7, 8}, std::nullopt},
+        ChainCase{"FirstReplyDrawsAgainOnAStone", H({{7, 8}}), {2, 3, 4, 4}, {9, 9}, std::nullopt},
+        // A split four: the trial in its gap makes the five.
+        ChainCase{"FillsTheGapOfItsSplitFour", C({{6, 6}, {7, 7}, {9, 9}, {10, 10}}) + H({{5, 5}, {11, 11}}),
+                  {0, 1}, {8, 8}, FiveLine{{6, 6}, DirSouthEast, CellComputer}}),
+    [](const auto& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace tavrin
