@@ -1,0 +1,25 @@
+#include "AppIcon.h"
+
+// The pictures live in a static library; naming its resource initialiser
+// here makes the linker keep them and registers them before first use. The
+// initialiser is declared at global scope, so this function lives there too.
+static void EnsureIconResources() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(tavrin);
+    return true;
+  }();
+  (void)registered;
+}
+
+QIcon AppIcon() {
+  EnsureIconResources();
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/tavrin-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+QPixmap AppPicture32() {
+  EnsureIconResources();
+  return QPixmap(QStringLiteral(":/icons/tavrin-32.png"));
+}

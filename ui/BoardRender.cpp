@@ -1,0 +1,41 @@
+#include "BoardRender.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace tavrin {
+
+QImage RenderBoard(const TGameState& game, qreal devicePixelRatio) {
+  const int side = qRound(BoardPixels * devicePixelRatio);
+  QImage image(side, side, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+
+  QPainter painter(&image);
+  painter.fillRect(QRect(0, 0, BoardPixels, BoardPixels),
+                   QColor(game.BoardRed, game.BoardGreen, game.BoardBlue));
+
+  // 21 lines each way from 25 to 525; a 2-pixel pen centred on 25k covers the
+  // pixel columns (or rows) 25k - 1 and 25k.
+  painter.setPen(QPen(Qt::black, GridLineWidth));
+  const int last = GridOrigin + CellPixels * BoardSize;
+  for (int k = 1; k <= BoardSize + 1; ++k) {
+    const int at = CellPixels * k;
+    painter.drawLine(at, GridOrigin, at, last);
+    painter.drawLine(GridOrigin, at, last, at);
+  }
+
+  // An empty cell's disc would be drawn in the board colour on the board
+  // colour, so only stones are drawn.
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  ForEachCell([&](int x, int y) {
+    const CellCode code = game.Board[x][y];
+    if (code == CellEmpty) return;
+    painter.setBrush(code == CellHuman ? Qt::black : Qt::white);
+    painter.drawEllipse(QPointF(StoneCentre(x), StoneCentre(y)), StoneRadius, StoneRadius);
+  });
+  painter.end();
+  return image;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,25 @@
+// Composes the picture of the whole board from the game state.
+#pragma once
+
+#include <QImage>
+
+#include "game_state.h"
+
+namespace tavrin {
+
+// Geometry of the board picture, in logical pixels of the window's client area.
+inline constexpr int BoardPixels = 550;  // the picture and the client area are square
+inline constexpr int GridOrigin = 25;    // first grid line, on both axes
+inline constexpr int CellPixels = 25;    // distance between grid lines
+inline constexpr int GridLineWidth = 2;
+inline constexpr double StoneRadius = 11.5;  // a disc about 23 pixels across
+
+// The middle of the square of cell (x, y), where its stone is centred.
+constexpr double StoneCentre(int k) { return CellPixels * k + 37.5; }
+
+// The board colour, black grid lines and one disc for every stone, in a
+// fresh picture of 550 x 550 logical pixels at the given device pixel ratio.
+// Empty cells show the board colour.
+QImage RenderBoard(const TGameState& game, qreal devicePixelRatio);
+
+}  // namespace tavrin

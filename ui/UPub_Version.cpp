@@ -1,0 +1,13 @@
+#include "UPub_Version.h"
+
+QString ReplaceVersionTag(const QString& Text, const QString& Version) {
+  QString result = Text;
+  try {
+    QString replaced = Text;
+    replaced.replace(QStringLiteral("$V$"), Version, Qt::CaseInsensitive);
+    result = replaced;
+  } catch (...) {
+    // The caller always gets a text; on failure it is the original one.
+  }
+  return result;
+}

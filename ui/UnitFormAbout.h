@@ -1,0 +1,36 @@
+// The About dialog: the icon, the title, the version and two links.
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+class TUrlLabel;
+
+class TFormAbout final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormAbout(QWidget* parent = nullptr);
+
+  QLabel* Label5 = nullptr;        // "主页:"
+  TUrlLabel* RzURLLabel4 = nullptr;  // the home page
+  QLabel* Label6 = nullptr;        // "邮件:"
+  TUrlLabel* RzURLLabel1 = nullptr;  // the mail address
+  QLabel* Image1 = nullptr;        // the program's icon
+  QLabel* Label1 = nullptr;        // the title
+  QLabel* Label2 = nullptr;        // the version line, "(Ver $V$)" until filled in
+  QPushButton* Button1 = nullptr;  // "关闭"
+
+  void Button1Click();
+
+ protected:
+  // Esc leaves the dialog open; Enter and Space reach the close button.
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FitLabelsToText();
+};

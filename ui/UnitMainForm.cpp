@@ -1,0 +1,283 @@
+#include "UnitMainForm.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <memory>
+
+#include "AppIcon.h"
+#include "BoardRender.h"
+#include "BoardWidget.h"
+#include "UPub_Version.h"
+#include "UnitFormAbout.h"
+#include "computer_move.h"
+
+using namespace tavrin;
+
+namespace {
+
+constexpr int BlinkIntervalMs = 300;
+
+// The first stone of a new game lands on a cell with both coordinates in 5..14.
+constexpr int OpeningLow = 5;
+constexpr int OpeningSpan = 10;
+
+// The 10 x 10 pictures beside "用户先" and "计算机先": a black stone, and a
+// white stone with a grey rim, drawn sharp at the screen's pixel ratio.
+QIcon StonePicture(bool white, qreal pixelRatio) {
+  const int side = qCeil(10 * pixelRatio);
+  QPixmap picture(side, side);
+  picture.setDevicePixelRatio(pixelRatio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (white) {
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(0.5, 0.5, 9, 9));
+  } else {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(0, 0, 10, 10));
+  }
+  painter.end();
+  return QIcon(picture);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TRandom& random, QWidget* parent)
+    : QMainWindow(parent), Game(*this), random_(random) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Tavrin"));
+  setWindowIcon(AppIcon());
+  // A fixed window: close box and minimize, no maximize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  BoardView = new TBoardWidget(Game, [this](int X, int Y) { FormMouseDown(X, Y); }, this);
+  setCentralWidget(BoardView);
+  BuildMenu();
+  // The client area stays exactly the board's 550 x 550 under the menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  ShanShuoTimer.setObjectName(QStringLiteral("ShanShuoTimer"));
+  ShanShuoTimer.setInterval(BlinkIntervalMs);
+  connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
+
+  // The game begins with the human to move.
+  Game.NewGame();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  const qreal ratio = devicePixelRatioF();
+
+  NGame = bar->addMenu(QStringLiteral("游戏"));
+  NGame->setObjectName(QStringLiteral("NGame"));
+  NUser = NGame->addAction(StonePicture(false, ratio), QStringLiteral("用户先"));
+  NUser->setObjectName(QStringLiteral("NUser"));
+  NComputer = NGame->addAction(StonePicture(true, ratio), QStringLiteral("计算机先"));
+  NComputer->setObjectName(QStringLiteral("NComputer"));
+  N1 = NGame->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  NAuto = NGame->addAction(QStringLiteral("自动下棋"));
+  NAuto->setObjectName(QStringLiteral("NAuto"));
+
+  NColor = bar->addMenu(QStringLiteral("棋盘颜色"));
+  NColor->setObjectName(QStringLiteral("NColor"));
+  // One mark among the three; choosing the marked item clears the mark and
+  // still runs its command.
+  ColourGroup = new QActionGroup(this);
+  ColourGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  auto addColour = [&](const char* name, const QString& caption) {
+    QAction* item = NColor->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(true);
+    ColourGroup->addAction(item);
+    return item;
+  };
+  NNC = addColour("NNC", QStringLiteral("正常色"));
+  NPC = addColour("NPC", QStringLiteral("保护色"));
+  NGC = addColour("NGC", QStringLiteral("灰色"));
+  NNC->setChecked(true);
+
+  NAbout = bar->addAction(QStringLiteral("关于(&A)"));
+  NAbout->setObjectName(QStringLiteral("NAbout"));
+  NExit = bar->addAction(QStringLiteral("退出(&E)"));
+  NExit->setObjectName(QStringLiteral("NExit"));
+
+  connect(NUser, &QAction::triggered, this, &TMainForm::NUserClick);
+  connect(NComputer, &QAction::triggered, this, &TMainForm::NComputerClick);
+  connect(NAuto, &QAction::triggered, this, &TMainForm::NAutoClick);
+  connect(NNC, &QAction::triggered, this, &TMainForm::NNCClick);
+  connect(NPC, &QAction::triggered, this, &TMainForm::NPCClick);
+  connect(NGC, &QAction::triggered, this, &TMainForm::NGCClick);
+  connect(NAbout, &QAction::triggered, this, &TMainForm::NAboutClick);
+  connect(NExit, &QAction::triggered, this, &TMainForm::NExitClick);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (centred_) return;
+  centred_ = true;
+  // Centred on the desktop the first time it shows, never again.
+  if (const QScreen* desktop = screen()) {
+    const QRect whole = desktop->geometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(whole.center());
+    move(frame.topLeft());
+  }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // Closing never asks anything, whatever the game is doing.
+  event->accept();
+}
+
+// ---- What the game asks of its window --------------------------------------
+
+void TMainForm::DrawBoard() {
+  // Synchronous, so that every move shows at once, also while one handler
+  // plays a whole game.
+  BoardView->repaint();
+}
+
+void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
+
+void TMainForm::ShowMessage(const std::string& text) {
+  // A single blank keeps the title bar empty: an empty title would make the
+  // window system show the program's file name there instead.
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), QString::fromStdString(text),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+// ---- Turn flow ----------------------------------------------------------------
+
+void TMainForm::FormMouseDown(int X, int Y) {
+  if (Game.GameOver) return;
+  DrawBoard();
+  const int x = CellAt(X);
+  const int y = CellAt(Y);
+  if (!OnBoard(x, y)) return;
+  if (Game.Board[x][y] != CellEmpty) return;
+
+  Game.Board[x][y] = CellHuman;
+  DrawBoard();
+  if (Game.CheckFive(true)) {
+    EndGameWithBlink();
+    return;
+  }
+
+  // On a full board the computer places nothing; the board is still redrawn
+  // and checked as after any reply.
+  ComputerMove(Game, random_);
+  DrawBoard();
+  if (Game.CheckFive(true)) EndGameWithBlink();
+}
+
+void TMainForm::NUserClick() { Game.NewGame(); }
+
+void TMainForm::NComputerClick() {
+  Game.NewGame();
+  // Row first, then column.
+  const int y = OpeningLow + random_.Draw(OpeningSpan);
+  const int x = OpeningLow + random_.Draw(OpeningSpan);
+  Game.Board[x][y] = CellComputer;
+  DrawBoard();
+}
+
+void TMainForm::EndGameWithBlink() {
+  Game.GameOver = true;
+  ShanShuoTimer.start();
+}
+
+// ---- Automatic play -----------------------------------------------------------
+
+void TMainForm::NAutoClick() {
+  Game.NewGame();
+  // Black's opening stone: column first, then row.
+  const int x = OpeningLow + random_.Draw(OpeningSpan);
+  const int y = OpeningLow + random_.Draw(OpeningSpan);
+  Game.Board[x][y] = CellHuman;
+  PlayAutomaticGame();
+}
+
+void TMainForm::PlayAutomaticGame() {
+  // The move chooser only plays CellComputer stones; black moves on a board
+  // whose two codes are exchanged for the length of its call.
+  auto SwapSides = [this] {
+    ForEachCell([this](int x, int y) {
+      CellCode& cell = Game.Board[x][y];
+      if (cell == CellHuman)
+        cell = CellComputer;
+      else if (cell == CellComputer)
+        cell = CellHuman;
+    });
+  };
+
+  bool decided = false;
+  for (;;) {
+    if (Game.CheckFive(false)) {
+      decided = true;
+      break;
+    }
+    DrawBoard();
+    if (!ComputerMove(Game, random_)) break;  // board full: white cannot move
+    DrawBoard();
+    if (Game.CheckFive(false)) {
+      decided = true;
+      break;
+    }
+    SwapSides();
+    const bool blackMoved = ComputerMove(Game, random_);
+    SwapSides();
+    if (!blackMoved) break;  // board full: black cannot move
+  }
+
+  // A game that fills the board without a five ends with nothing to blink;
+  // its last position was drawn before the side to move found no cell.
+  Game.GameOver = true;
+  if (decided) ShanShuoTimer.start();
+}
+
+// ---- Blink ----------------------------------------------------------------------
+
+void TMainForm::ShanShuoTimerTimer() { Game.Blink(); }
+
+// ---- Board colours --------------------------------------------------------------
+
+void TMainForm::SetBoardColour(const TColourScheme& scheme) {
+  Game.BoardRed = scheme.Red;
+  Game.BoardGreen = scheme.Green;
+  Game.BoardBlue = scheme.Blue;
+  DrawBoard();
+}
+
+void TMainForm::NNCClick() { SetBoardColour(NormalColour); }
+void TMainForm::NPCClick() { SetBoardColour(ProtectiveColour); }
+void TMainForm::NGCClick() { SetBoardColour(GreyColour); }
+
+// ---- About and exit -------------------------------------------------------------
+
+void TMainForm::NAboutClick() {
+  // A fresh dialog for every showing, gone again once it is closed.
+  auto FormAbout = std::make_unique<TFormAbout>(this);
+  FormAbout->Label2->setText(
+      ReplaceVersionTag(FormAbout->Label2->text(), QStringLiteral(TAVRIN_VERSION)));
+  FormAbout->exec();
+}
+
+void TMainForm::NExitClick() { close(); }

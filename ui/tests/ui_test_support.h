@@ -1,0 +1,124 @@
+// Helpers shared by the window tests: a seeded random source, a catcher for
+// modal boxes, a paint counter and small board utilities.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "board.h"
+#include "random.h"
+
+namespace uitest {
+
+// A reproducible generator for tests that need many draws.
+class TSeededRandom final : public tavrin::TRandom {
+ public:
+  explicit TSeededRandom(unsigned seed) : engine_(seed) {}
+  int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// What a modal message box showed before the catcher closed it.
+struct TBoxSeen {
+  QString Text;
+  QString Title;
+  int ButtonCount = 0;
+  bool OkButton = false;
+};
+
+// Closes every modal QMessageBox that opens while it is alive and records
+// what it showed. `onBox` (optional) runs while the box is still open.
+class TBoxCatcher {
+ public:
+  explicit TBoxCatcher(std::function<void(QMessageBox&)> onBox = {}) : onBox_(std::move(onBox)) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+
+  const std::vector<TBoxSeen>& Seen() const { return seen_; }
+
+ private:
+  void Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || handled_.contains(box)) return;
+    handled_.push_back(box);
+    TBoxSeen seen;
+    seen.Text = box->text();
+    seen.Title = box->windowTitle();
+    seen.ButtonCount = static_cast<int>(box->buttons().size());
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    seen.OkButton = ok != nullptr;
+    seen_.push_back(seen);
+    if (onBox_) onBox_(*box);
+    if (ok)
+      ok->click();
+    else
+      box->reject();
+  }
+
+  QTimer timer_;
+  std::function<void(QMessageBox&)> onBox_;
+  std::vector<TBoxSeen> seen_;
+  QList<QPointer<QMessageBox>> handled_;
+};
+
+// Counts the paint events a widget receives and, on each, calls `onPaint`.
+class TPaintWatch final : public QObject {
+ public:
+  explicit TPaintWatch(QWidget* widget, std::function<void()> onPaint = {})
+      : widget_(widget), onPaint_(std::move(onPaint)) {
+    widget_->installEventFilter(this);
+  }
+  ~TPaintWatch() override {
+    if (widget_) widget_->removeEventFilter(this);
+  }
+  int Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget_ && event->type() == QEvent::Paint) {
+      ++count_;
+      if (onPaint_) onPaint_();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> widget_;
+  std::function<void()> onPaint_;
+  int count_ = 0;
+};
+
+inline int CountStones(const tavrin::BoardGrid& board, tavrin::CellCode code) {
+  int n = 0;
+  tavrin::ForEachCell([&](int x, int y) { n += board[x][y] == code; });
+  return n;
+}
+
+// A full board with no five anywhere: pairs of columns alternate along each
+// row, so no line holds more than two stones of one colour in a row.
+inline tavrin::BoardGrid FullBoardWithoutFive() {
+  tavrin::BoardGrid board{};
+  tavrin::ForEachCell([&](int x, int y) {
+    board[x][y] = ((x / 2 + y) % 2 == 0) ? tavrin::CellHuman : tavrin::CellComputer;
+  });
+  return board;
+}
+
+// A client pixel inside cell (x, y): the middle of its square.
+inline QPoint CellPixel(int x, int y) { return QPoint(25 * x + 37, 25 * y + 37); }
+
+}  // namespace uitest
