@@ -1,0 +1,117 @@
+#include "positions.h"
+
+#include <stdexcept>
+
+#include "computer_move.h"
+#include "game_state.h"
+#include "game_view.h"
+
+namespace tavrin::bench {
+
+std::uint32_t TFixedRandom::Next() {
+  // splitmix64
+  std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+int TFixedRandom::Draw(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+
+namespace {
+
+void SwapCodes(BoardGrid& board) {
+  ForEachCell([&](int x, int y) {
+    if (board[x][y] != CellEmpty) board[x][y] = static_cast<CellCode>(3 - board[x][y]);
+  });
+}
+
+// The step of the computer's chain that decides its move on `board`.
+std::string DecidingStep(const BoardGrid& board) {
+  TSilentView view;
+  TGameState game(view);
+  game.Board = board;
+  TRunLists lists;
+  CollectRuns(board, lists);
+  if (CompleteFive(game)) return "CompleteFive";
+  if (BlockFive(game)) return "BlockFive";
+  if (FillComputerGap(board)) return "FillComputerGap";
+  if (FillHumanGap(board)) return "FillHumanGap";
+  if (ExtendComputerThree(board, lists.ComputerThrees)) return "ExtendComputerThree";
+  if (BlockHumanThree(board, lists.HumanThrees)) return "BlockHumanThree";
+  if (ExtendComputerTwo(board, lists.ComputerTwos)) return "ExtendComputerTwo";
+  return "the default cell";
+}
+
+BenchPosition Described(const BoardGrid& board, int stones, const std::string& origin) {
+  return {board, stones, origin + ", decided by " + DecidingStep(board)};
+}
+
+// Games of the computer against itself, one per seed from `seed` on, until
+// one of them has `stones` stones on the board and no five yet. The side to
+// move then gets the computer's code.
+BenchPosition SelfPlayPosition(int stones, std::uint64_t seed, const char* what) {
+  for (std::uint64_t s = seed; s < seed + 1000; ++s) {
+    TFixedRandom random(s);
+    TSilentView view;
+    TGameState game(view);
+    CellCode toMove = CellHuman;
+    for (int placed = 0; !game.CheckFive(false); ++placed) {
+      if (toMove == CellHuman) SwapCodes(game.Board);
+      if (placed == stones) {
+        return Described(game.Board, stones,
+                         std::string(what) + ": move " + std::to_string(stones + 1) + " of self-play game " +
+                             std::to_string(s));
+      }
+      ComputerMove(game, random);
+      if (toMove == CellHuman) SwapCodes(game.Board);
+      toMove = static_cast<CellCode>(3 - toMove);
+    }
+  }
+  throw std::runtime_error("no self-play game lasted long enough");
+}
+
+// Whether a stone of `code` on (x, y) leaves a cell on one of its lines on
+// which a further stone of `code` would make five.
+bool OpensFive(BoardGrid board, int x, int y, CellCode code) {
+  board[x][y] = code;
+  for (Direction d : AllDirections) {
+    for (int k = -4; k <= 4; ++k) {
+      const Point q = Along({x, y}, d, k);
+      if (OnBoard(q) && board[q.X][q.Y] == CellEmpty && MakesFive(board, q.X, q.Y, code)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+BenchPosition EarlyPosition() { return SelfPlayPosition(10, 1, "early"); }
+
+BenchPosition MidGamePosition() { return SelfPlayPosition(80, 1, "mid-game"); }
+
+BenchPosition LatePosition() {
+  constexpr int Stones = 200;
+  for (std::uint64_t seed = 1; seed < 1000; ++seed) {
+    TFixedRandom random(seed);
+    BoardGrid board{};
+    CellCode toMove = CellHuman;
+    int placed = 0;
+    for (int tries = 0; placed < Stones && tries < 100000; ++tries) {
+      const int x = random.Draw(BoardSize);
+      const int y = random.Draw(BoardSize);
+      if (board[x][y] != CellEmpty || MakesFive(board, x, y, toMove) || OpensFive(board, x, y, toMove))
+        continue;
+      board[x][y] = toMove;
+      toMove = static_cast<CellCode>(3 - toMove);
+      ++placed;
+    }
+    if (placed == Stones && !FindFive(board)) {
+      return Described(board, Stones, "late: " + std::to_string(Stones) + " quiet random stones, seed " +
+                                          std::to_string(seed));
+    }
+  }
+  throw std::runtime_error("no quiet position of 200 stones found");
+}
+
+}  // namespace tavrin::bench

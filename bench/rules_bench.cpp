@@ -1,0 +1,50 @@
+// Timings of the computer's move and of the five-in-a-row scan on three
+// positions. Every iteration starts from the same board and the same draws.
+
+#include <benchmark/benchmark.h>
+
+#include "computer_move.h"
+#include "game_state.h"
+#include "game_view.h"
+#include "positions.h"
+
+namespace tavrin::bench {
+namespace {
+
+void BM_ComputerMove(benchmark::State& state, const BenchPosition& position) {
+  TSilentView view;
+  TGameState game(view);
+  TFixedRandom random(42);
+  for (auto _ : state) {
+    game.Board = position.Board;
+    random.Reset();
+    benchmark::DoNotOptimize(ComputerMove(game, random));
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(position.Description);
+}
+
+void BM_CheckFive(benchmark::State& state, const BenchPosition& position) {
+  TSilentView view;
+  TGameState game(view);
+  for (auto _ : state) {
+    game.Board = position.Board;
+    benchmark::DoNotOptimize(game.CheckFive(false));
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(position.Description);
+}
+
+const BenchPosition Early = EarlyPosition();
+const BenchPosition MidGame = MidGamePosition();
+const BenchPosition Late = LatePosition();
+
+BENCHMARK_CAPTURE(BM_ComputerMove, early, Early)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerMove, mid_game, MidGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerMove, late, Late)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckFive, early, Early)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckFive, mid_game, MidGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckFive, late, Late)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tavrin::bench
