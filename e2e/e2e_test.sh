@@ -30,7 +30,7 @@ eventually() {
 
 # A fresh screenshot, read into $work/board: the board's origin, then 20 rows.
 read_screen() {
-  import -window root "$work/shot.ppm" 2>/dev/null && "$read_board" "$work/shot.ppm" >"$work/board"
+  import -window root -depth 8 "ppm:$work/shot.ppm" 2>/dev/null && "$read_board" "$work/shot.ppm" >"$work/board"
 }
 cells() { tail -n 20 "$work/board"; }
 count() { cells | tr -cd "$1" | wc -c; }

@@ -44,7 +44,7 @@ std::optional<Origin> FindBoard(const Image& image, Rgb boardColour) {
       if (!(image.At(x, y) == boardColour)) continue;
       if (image.At(x + 10, y + 10) == boardColour && image.At(x + 540, y + 10) == boardColour &&
           image.At(x + 10, y + 540) == boardColour && image.At(x + 549, y + 549) == boardColour &&
-          image.At(x + 25, y + 10) == black)
+          image.At(x + 25, y + 37) == black)
         return Origin{x, y};
     }
   }
