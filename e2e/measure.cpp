@@ -35,16 +35,21 @@ screen::Image Grab(Display* dpy, int x, int y, int w, int h) {
   XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), x, y, static_cast<unsigned>(w),
                          static_cast<unsigned>(h), AllPlanes, ZPixmap);
   if (!xi) return image;
+  if (xi->bits_per_pixel != 32 || xi->red_mask != 0xff0000 || xi->blue_mask != 0xff) {
+    std::fprintf(stderr, "the screen is not 24-bit colour in 32-bit pixels\n");
+    std::exit(2);
+  }
   image.width = w;
   image.height = h;
   image.pixels.resize(static_cast<std::size_t>(w) * h);
   for (int row = 0; row < h; ++row) {
+    // 24-bit TrueColor in 32-bit pixels, as Xvfb -screen WxHx24 serves it.
+    const auto* line = reinterpret_cast<const std::uint32_t*>(xi->data + row * xi->bytes_per_line);
     for (int col = 0; col < w; ++col) {
-      const unsigned long p = XGetPixel(xi, col, row);
+      const std::uint32_t p = line[col];
       image.pixels[static_cast<std::size_t>(row) * w + col] = {
-          static_cast<std::uint8_t>((p & xi->red_mask) >> 16),
-          static_cast<std::uint8_t>((p & xi->green_mask) >> 8),
-          static_cast<std::uint8_t>(p & xi->blue_mask)};
+          static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+          static_cast<std::uint8_t>(p)};
     }
   }
   XDestroyImage(xi);
