@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Builds Tavrin and starts it.
+# Builds Tavrin and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  cat >&2 <<'MSG'
+run.sh: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a terminal inside a desktop session, or give it a virtual X server:
+    Xvfb :99 -screen 0 1024x768x24 -nolisten tcp &
+    DISPLAY=:99 ./scripts/run.sh
+MSG
+  exit 2
+fi
+
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target pbrain-tavrin
-echo "pbrain-tavrin: the engine is waiting for gomoku protocol commands on stdin (START 20, BEGIN, TURN x,y, ..., END)." >&2
-exec build/engine/pbrain-tavrin
+cmake --build build --target tavrin
+exec build/ui/tavrin
