@@ -462,33 +462,49 @@ bool OpensFive(BoardGrid board, int x, int y, CellCode code) {
 }
 
 // Random positions without five, from nearly empty to nearly full, with the
-// two sides' counts as alternate play leaves them. A third of them may hold
+// two sides' counts as alternate play leaves them. Half of them may hold
 // fours; the others are quiet (no cell completes five for either side), so
-// that the later rules and the default cell decide; half of the quiet ones
-// fill the centre square first, so that the default move has to look beyond it.
+// that the later rules and the default cell decide. Half of each kind fill
+// the centre square first, so that the default move has to look beyond it.
 TEST_P(ReferenceTest, DenseRandomPositions) {
   std::mt19937 rng(GetParam() ^ 0x5eed5eedu);
   Tally tally;
   for (int i = 0; i < 300; ++i) {
     TSilentView view;
     TGameState game(view);
-    const bool quiet = i % 3 != 0;
-    const bool centreFirst = i % 3 == 2;
+    const bool quiet = i % 4 >= 2;
+    bool centreFirst = i % 2 == 1;
     const int stones = static_cast<int>(rng() % 401);
     CellCode toMove = CellHuman;
     for (int placed = 0; placed < stones; ++placed) {
-      // A random allowed cell; give up after many misses.
-      int tries = 0;
-      int x, y;
-      bool allowed;
-      do {
-        const bool inCentre = centreFirst && !CentreIsFull(game.Board) && tries < 2000;
-        x = inCentre ? 5 + static_cast<int>(rng() % 10) : static_cast<int>(rng() % 20);
-        y = inCentre ? 5 + static_cast<int>(rng() % 10) : static_cast<int>(rng() % 20);
-        allowed = game.Board[x][y] == CellEmpty && !WouldMakeFive(game.Board, x, y, toMove) &&
-                  !(quiet && OpensFive(game.Board, x, y, toMove));
-      } while (!allowed && ++tries < 4000);
-      if (!allowed) break;
+      // A random allowed cell: first by a few blind draws, then from the
+      // list of all allowed cells; stop when there is none.
+      const bool inCentre = centreFirst && !CentreIsFull(game.Board);
+      auto allowed = [&](int x, int y) {
+        return game.Board[x][y] == CellEmpty && (!inCentre || (5 <= x && x <= 14 && 5 <= y && y <= 14)) &&
+               !WouldMakeFive(game.Board, x, y, toMove) && !(quiet && OpensFive(game.Board, x, y, toMove));
+      };
+      const int low = inCentre ? 5 : 0, span = inCentre ? 10 : 20;
+      int x = -1, y = -1;
+      for (int tries = 0; tries < 50 && (x < 0 || !allowed(x, y)); ++tries) {
+        x = low + static_cast<int>(rng() % span);
+        y = low + static_cast<int>(rng() % span);
+      }
+      if (!allowed(x, y)) {
+        std::vector<Point> cells;
+        ForEachCell([&](int cx, int cy) {
+          if (allowed(cx, cy)) cells.push_back({cx, cy});
+        });
+        if (cells.empty() && inCentre) {
+          centreFirst = false;  // the centre cannot be filled: go on anywhere
+          --placed;
+          continue;
+        }
+        if (cells.empty()) break;
+        const Point p = cells[rng() % cells.size()];
+        x = p.X;
+        y = p.Y;
+      }
       game.Board[x][y] = toMove;
       toMove = static_cast<CellCode>(3 - toMove);
     }
