@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target tavrin tavrin-measure tavrin_bench >/dev/null
+cmake --build build --target tavrin tavrin-measure tavrin_draw_bench >/dev/null
 
 displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$displayfile" 2>/dev/null &
@@ -16,5 +16,5 @@ trap 'kill $xvfb_pid 2>/dev/null; rm -f "$displayfile"' EXIT
 for _ in $(seq 100); do [[ -s "$displayfile" ]] && break; sleep 0.05; done
 DISPLAY=":$(head -n 1 "$displayfile")" build/e2e/tavrin-measure "$PWD/build/ui/tavrin" "${1:-9}"
 
-build/bench/tavrin_bench --benchmark_filter='DrawBoard' --benchmark_repetitions=9 \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark' || true
+build/bench/tavrin_draw_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+  2>/dev/null | grep -E 'median|Benchmark'
