@@ -41,9 +41,16 @@ class TestRandomInput : public QObject {
   void randomPressesAndCommandsKeepTheRules_data() {
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<int>("steps");
-    QTest::newRow("seed 1") << 1u << 1500;
-    QTest::newRow("seed 2") << 2u << 1500;
-    QTest::newRow("seed 3") << 3u << 1500;
+#ifdef TAVRIN_SANITIZED_BUILD
+    // Every redraw allocates a fresh 1 MB picture, which the sanitizer's
+    // allocator maps and unmaps each time: fewer steps keep the run short.
+    constexpr int steps = 600;
+#else
+    constexpr int steps = 1500;
+#endif
+    QTest::newRow("seed 1") << 1u << steps;
+    QTest::newRow("seed 2") << 2u << steps;
+    QTest::newRow("seed 3") << 3u << steps;
   }
 
   void randomPressesAndCommandsKeepTheRules() {
@@ -177,8 +184,8 @@ class TestRandomInput : public QObject {
       if (QTest::currentTestFailed()) return;
     }
     qInfo("%d presses, %d new games, %d games won through presses", presses, games, wins);
-    QVERIFY(games > 10);
-    QVERIFY(wins > 5);
+    QVERIFY(games > steps / 20);
+    QVERIFY(wins > steps / 50);
   }
 };
 
