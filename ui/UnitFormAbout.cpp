@@ -1,6 +1,5 @@
 #include "UnitFormAbout.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>

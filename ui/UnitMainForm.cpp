@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -11,10 +10,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 #include <memory>
 
 #include "AppIcon.h"
-#include "BoardRender.h"
 #include "BoardWidget.h"
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
