@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_BUILD_UI=ON >/dev/null
+cmake --build build --target tavrin
+
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   cat >&2 <<'MSG'
 run.sh: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set).
@@ -13,7 +17,4 @@ MSG
   exit 2
 fi
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target tavrin
 exec build/ui/tavrin
