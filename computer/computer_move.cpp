@@ -7,13 +7,12 @@ namespace {
 constexpr int CentreLow = 5;    // the default move's square: both coordinates
 constexpr int CentreSpan = 10;  // in CentreLow .. CentreLow + CentreSpan - 1
 
-bool IsEmpty(const BoardGrid& board, Point p) {
-  return OnBoard(p) && board[p.X][p.Y] == CellEmpty;
-}
-
+// Whether p lies on the board and holds `code`; the bounds come first.
 bool Holds(const BoardGrid& board, Point p, CellCode code) {
   return OnBoard(p) && board[p.X][p.Y] == code;
 }
+
+bool IsEmpty(const BoardGrid& board, Point p) { return Holds(board, p, CellEmpty); }
 
 // The neighbour that a computer stone offers the drift, picked by
 // (Candidate.X + Candidate.Y) mod 5: east, south-east, south, west, north.
