@@ -193,12 +193,12 @@ std::optional<Point> ExtendComputerTwo(const BoardGrid& board, const TRunList& c
   return std::nullopt;
 }
 
-bool ComputerMove(TGameState& game, TRandom& random) {
+std::optional<Point> ComputerMove(TGameState& game, TRandom& random) {
   BoardGrid& board = game.Board;
   TRunLists lists;  // empty at the start of every move
 
   const std::optional<Point> fallback = DefaultMove(board, random);
-  if (!fallback) return false;  // the board is full
+  if (!fallback) return std::nullopt;  // the board is full
   Point candidate = NeighbourDrift(board, *fallback);
   CollectRuns(board, lists);
 
@@ -212,7 +212,7 @@ bool ComputerMove(TGameState& game, TRandom& random) {
   if (chosen) candidate = *chosen;
 
   board[candidate.X][candidate.Y] = CellComputer;
-  return true;
+  return candidate;
 }
 
 }  // namespace tavrin

@@ -11,9 +11,9 @@
 namespace tavrin {
 
 // Chooses one empty cell and puts a CellComputer stone on it. The board must
-// hold no five. Returns false, and places nothing, when the board has no
-// empty cell. Draws nothing and shows nothing.
-bool ComputerMove(TGameState& game, TRandom& random);
+// hold no five. Returns the cell played, or nothing, having placed nothing,
+// when the board has no empty cell. Draws nothing and shows nothing.
+std::optional<Point> ComputerMove(TGameState& game, TRandom& random);
 
 // The steps of the chain, in the order ComputerMove runs them. Each rule
 // returns the cell it chooses, or nothing when it does not match.

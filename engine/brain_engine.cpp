@@ -26,7 +26,6 @@ constexpr std::string_view MalformedStoneLine = "malformed BOARD line, expected 
 constexpr std::string_view BadField = "BOARD field must be 1 or 2";
 constexpr std::string_view RepeatedCell = "BOARD names a cell twice";
 constexpr std::string_view DoneWithoutBoard = "DONE without BOARD";
-constexpr std::string_view NoMoveMade = "no move made";
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -231,20 +230,10 @@ TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
     game_.Board = restore;
     return Error(HoldsFive);
   }
-  const BoardGrid beforeMove = game_.Board;
-  if (!ComputerMove(game_, random_)) {
+  const std::optional<Point> placed = ComputerMove(game_, random_);
+  if (!placed) {
     game_.Board = restore;
     return Error(BoardFull);
-  }
-  std::optional<Point> placed;
-  ForEachCell([&](int x, int y) {
-    if (beforeMove[x][y] == game_.Board[x][y]) return false;
-    placed = Point{x, y};
-    return true;
-  });
-  if (!placed) {  // ComputerMove reported a move but the board did not change
-    game_.Board = restore;
-    return Error(NoMoveMade);
   }
   return Reply(std::to_string(placed->X) + "," + std::to_string(placed->Y));
 }

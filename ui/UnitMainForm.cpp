@@ -241,7 +241,7 @@ void TMainForm::PlayAutomaticGame() {
       break;
     }
     SwapSides();
-    const bool blackMoved = ComputerMove(Game, random_);
+    const bool blackMoved = ComputerMove(Game, random_).has_value();
     SwapSides();
     if (!blackMoved) break;  // board full: black cannot move
   }

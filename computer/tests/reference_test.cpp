@@ -347,7 +347,7 @@ bool MoveMatchesReference(TGameState& game, std::uint32_t drawSeed, Tally& tally
   ref.Winner = game.Winner;
 
   TLoggedRandom draws(drawSeed);
-  const bool placed = ComputerMove(game, draws);
+  const bool placed = ComputerMove(game, draws).has_value();
   TScriptedRandom script(draws.Values);
   TRangeLog refDraws(script);
   const bool refPlaced = ref.ComputerMove(refDraws);
