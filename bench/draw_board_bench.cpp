@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // DrawBoard: composing the whole board picture, and the main window's full
 // redraw of it, on the mid-game position. Runs on the offscreen platform.
 #include <benchmark/benchmark.h>

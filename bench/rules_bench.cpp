@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Timings of the computer's move and of the five-in-a-row scan on three
 // positions. Every iteration starts from the same board and the same draws.
 

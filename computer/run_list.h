@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The lists of runs (two or three stones of one side next to each other along
 // a line) that one computer move collects and its run rules read.
 #pragma once

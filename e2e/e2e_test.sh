@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Plays the real program in a real X server: finds its window, clicks cells
 # with xdotool, reads the stones back from screenshots, starts a
 # computer-first game from the menu and ends the program from "退出(&E)".

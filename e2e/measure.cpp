@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Measures the real program under an X server (DISPLAY): launch to the first
 // painted board, resident memory after start, and a click to both stones
 // drawn. Starts the program RUNS times and prints the medians.

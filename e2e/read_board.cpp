@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Prints the Tavrin board seen in a screenshot (binary PPM): first the screen
 // position of the board, then its 20 rows, 'X' black, 'O' white, '.' empty.
 // Exits 1 when no board is in the picture.

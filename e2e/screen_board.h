@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Reads the Tavrin board back from the pixels of a screen image.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "brain_engine.h"
 
 #include <algorithm>
@@ -5,13 +7,15 @@
 #include <charconv>
 
 #include "computer_move.h"
+#include "tavrin_version.h"
 
 namespace tavrin {
 
 namespace {
 
-constexpr std::string_view AboutText =
-    R"(name="Tavrin", version="2.9", author="Tavrin developers")";
+std::string AboutText() {
+  return std::string(R"(name="Tavrin", version=")") + Version + R"(", author="Tavrin developers")";
+}
 
 // The reasons given after ERROR.
 constexpr std::string_view NotStarted = "game not started";
@@ -198,7 +202,7 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
 // engine plays the same way whatever they say.
 TBrainReply TBrainEngine::AnswerInfo(std::string_view) { return NoReply(); }
 
-TBrainReply TBrainEngine::AnswerAbout(std::string_view) { return Reply(std::string(AboutText)); }
+TBrainReply TBrainEngine::AnswerAbout(std::string_view) { return Reply(AboutText()); }
 
 TBrainReply TBrainEngine::AnswerEnd(std::string_view) { return {{}, true}; }
 

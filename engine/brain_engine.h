@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The gomoku brain protocol spoken over a line-based channel: one command in,
 // zero or more reply lines out. The class knows nothing of streams, so a test
 // can feed it lines directly; main.cpp ties it to stdin and stdout.

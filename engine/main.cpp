@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // pbrain-tavrin: the computer player behind the gomoku brain protocol, one
 // command a line on stdin, replies on stdout.
 #include <iostream>

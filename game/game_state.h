@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Everything one game holds: the board, the board colour, the result
 // messages, the record of the last five found, the blink phase and the
 // game-over flag; plus the rules that read and write them.

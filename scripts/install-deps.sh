@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Installs from Debian's packages whatever the build, the game and the tests
 # need and the machine lacks. Installs nothing when all is there.
 set -euo pipefail

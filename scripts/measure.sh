@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Measures the real program in Xvfb: launch to first painted board, resident
 # memory after start, one click to both stones drawn (medians over RUNS
 # starts), then one DrawBoard through the benchmark.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Builds everything and runs every test: once in a release build, once more
 # under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

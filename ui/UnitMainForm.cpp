@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "UnitMainForm.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
 #include "computer_move.h"
+#include "tavrin_version.h"
 
 using namespace tavrin;
 
@@ -275,7 +278,7 @@ void TMainForm::NAboutClick() {
   // A fresh dialog for every showing, gone again once it is closed.
   auto FormAbout = std::make_unique<TFormAbout>(this);
   FormAbout->Label2->setText(
-      ReplaceVersionTag(FormAbout->Label2->text(), QStringLiteral(TAVRIN_VERSION)));
+      ReplaceVersionTag(FormAbout->Label2->text(), QString::fromLatin1(tavrin::Version)));
   FormAbout->exec();
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The main window: the board, the menu, the turn flow, automatic play and the
 // blink of a winning five. It owns the game for the whole run.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Plays the computer's move on many positions from real games and compares
 // it with a plain, literal reading of the rules, written out again here:
 // every trial runs a full five-in-a-row scan, every bound comes from a table,

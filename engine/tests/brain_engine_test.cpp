@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // TBrainEngine driven line by line in this process, where the board can be
 // looked at directly.
 #include "brain_engine.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The real pbrain-tavrin executable, started with its stdin and stdout on
 // pipes, for tests that talk to it the way a tournament manager does.
 #pragma once

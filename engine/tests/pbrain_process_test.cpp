@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Talks to the real pbrain-tavrin executable over its stdin and stdout.
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 
 #include "engine_process.h"
 #include "positions.h"
+#include "tavrin_version.h"
 
 namespace tavrin::testing {
 namespace {
@@ -59,7 +62,7 @@ TEST(EngineProcess, RefusesGameCommandsBeforeStart) {
   }
   // ABOUT and INFO work before START; INFO sends nothing back.
   engine.SendLine("INFO timeout_turn 5000");
-  EXPECT_EQ(engine.Ask("ABOUT"), R"(name="Tavrin", version="2.9", author="Tavrin developers")");
+  EXPECT_EQ(engine.Ask("ABOUT"), std::string(R"(name="Tavrin", version=")") + tavrin::Version + R"(", author="Tavrin developers")");
   EXPECT_EQ(engine.Ask("START 20"), "OK");
   // The BOARD block sent before START left no stone behind.
   EXPECT_EQ(engine.Ask("TAKEBACK 1,1"), "ERROR cell is empty");
@@ -144,7 +147,7 @@ TEST(EngineProcess, ToleratesLineEndsCaseAndSpaces) {
   engine.Send("tUrN   4, 2\r\n");
   EXPECT_EQ(engine.ReadLine(), "5,2");
   engine.Send("about\n");
-  EXPECT_EQ(engine.ReadLine(), R"(name="Tavrin", version="2.9", author="Tavrin developers")");
+  EXPECT_EQ(engine.ReadLine(), std::string(R"(name="Tavrin", version=")") + tavrin::Version + R"(", author="Tavrin developers")");
   engine.Send("end\r\n");
   EXPECT_EQ(engine.ReadToEnd(), "");
   EXPECT_EQ(engine.WaitExit(), 0);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Positions and bad commands shared by the in-process and the executable
 // tests. Every position here makes the engine's answer forced by a rule, so
 // the clock-seeded random never shows in a reply.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // A game view that remembers every call it receives, together with a
 // snapshot of the game state at the moment of the call.
 #pragma once

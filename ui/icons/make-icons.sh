@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Draws the program's icon at each size a Linux desktop asks for: a corner of
 # the yellow board with its grid, a black stone and a white stone, each inside
 # its square as in the game. The picture is laid out on a 32 x 32 grid and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Installs the game's component into a scratch prefix and checks what landed
 # where: the program, the desktop entry with its keys, and each icon size as a
 # PNG of exactly that size.
@@ -19,6 +21,7 @@ if(NOT EXISTS "${entry}")
   message(FATAL_ERROR "missing desktop entry ${entry}")
 endif()
 file(STRINGS "${entry}" lines)
+list(FILTER lines EXCLUDE REGEX "^#")  # comment lines, such as the licence
 list(GET lines 0 first)
 if(NOT first STREQUAL "[Desktop Entry]")
   message(FATAL_ERROR "desktop entry starts with '${first}'")

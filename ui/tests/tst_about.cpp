@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The About dialog and the version tag.
 #include <QDesktopServices>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include "UnitFormAbout.h"
 #include "UnitMainForm.h"
 #include "UrlLabel.h"
+#include "tavrin_version.h"
 #include "ui_test_support.h"
 
 using namespace tavrin;
@@ -113,7 +116,7 @@ class TestAbout : public QObject {
       QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
       QCOMPARE(about.font().pixelSize(), 12);
 
-      QCOMPARE(about.Label2->text(), QStringLiteral("(Ver 2.9)"));
+      QCOMPARE(about.Label2->text(), QStringLiteral("(Ver %1)").arg(QLatin1String(tavrin::Version)));
       QCOMPARE(about.Image1->geometry(), QRect(136, 8, 32, 32));
       QCOMPARE(about.Image1->pixmap().size(), QSize(32, 32));
       QCOMPARE(about.Label1->geometry(), QRect(72, 50, 178, 16));

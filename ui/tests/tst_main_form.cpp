@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The main window: its frame and menu, the turn flow, the board picture, the
 // blink of a winning five and automatic play.
 #include <QActionGroup>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Thousands of random presses and menu commands against the window, with the
 // game's rules checked after each one.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Helpers shared by the window tests: a seeded random source, a catcher for
 // modal boxes, a paint counter and small board utilities.
 #pragma once
