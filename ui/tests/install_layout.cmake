@@ -20,8 +20,7 @@ set(entry "${PREFIX}/${DATADIR}/applications/tavrin.desktop")
 if(NOT EXISTS "${entry}")
   message(FATAL_ERROR "missing desktop entry ${entry}")
 endif()
-file(STRINGS "${entry}" lines)
-list(FILTER lines EXCLUDE REGEX "^#")  # comment lines, such as the licence
+file(STRINGS "${entry}" lines REGEX "^[^#]")  # comment lines (the licence) left out
 list(GET lines 0 first)
 if(NOT first STREQUAL "[Desktop Entry]")
   message(FATAL_ERROR "desktop entry starts with '${first}'")
