@@ -11,7 +11,8 @@ packages=(
   fonts-wqy-microhei                         # Chinese menu captions and messages
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server
-  libx11-dev libxtst-dev                     # the measuring probe
+  libx11-dev libxtst-dev                     # the measuring probe, with
+  libxdamage-dev libxext-dev                 # damage reports and XShm reads
 )
 
 missing=()

@@ -16,7 +16,10 @@ static void EnsureIconResources() {
 QIcon AppIcon() {
   EnsureIconResources();
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
+  // The sizes a window system asks of a window's icon. The larger ones are
+  // installed for the desktop's launchers instead: every size added here goes
+  // into the window's icon property, which the X server keeps for the run.
+  for (int size : {16, 32, 48})
     icon.addFile(QStringLiteral(":/icons/tavrin-%1.png").arg(size), QSize(size, size));
   return icon;
 }

@@ -6,7 +6,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-// All sizes of the icon, for the windows and the taskbar.
+// The window icon in the sizes a window system uses for windows and the
+// taskbar (16, 32, 48). Build it once and give it to the application; every
+// window takes it from there.
 QIcon AppIcon();
 
 // The 32 x 32 picture of the icon, as the About dialog shows it.

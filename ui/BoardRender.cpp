@@ -7,12 +7,8 @@
 
 namespace tavrin {
 
-QImage RenderBoard(const TGameState& game, qreal devicePixelRatio) {
-  const int side = qRound(BoardPixels * devicePixelRatio);
-  QImage image(side, side, QImage::Format_RGB32);
-  image.setDevicePixelRatio(devicePixelRatio);
-
-  QPainter painter(&image);
+void PaintBoard(QPainter& painter, const TGameState& game) {
+  painter.save();
   painter.fillRect(QRect(0, 0, BoardPixels, BoardPixels),
                    QColor(game.BoardRed, game.BoardGreen, game.BoardBlue));
 
@@ -36,6 +32,15 @@ QImage RenderBoard(const TGameState& game, qreal devicePixelRatio) {
     painter.setBrush(code == CellHuman ? Qt::black : Qt::white);
     painter.drawEllipse(QPointF(StoneCentre(x), StoneCentre(y)), StoneRadius, StoneRadius);
   });
+  painter.restore();
+}
+
+QImage RenderBoard(const TGameState& game, qreal devicePixelRatio) {
+  const int side = qRound(BoardPixels * devicePixelRatio);
+  QImage image(side, side, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  QPainter painter(&image);
+  PaintBoard(painter, game);
   painter.end();
   return image;
 }

@@ -7,6 +7,8 @@
 
 #include "game_state.h"
 
+class QPainter;
+
 namespace tavrin {
 
 // Geometry of the board picture, in logical pixels of the window's client area.
@@ -19,9 +21,14 @@ inline constexpr double StoneRadius = 11.5;  // a disc about 23 pixels across
 // The middle of the square of cell (x, y), where its stone is centred.
 constexpr double StoneCentre(int k) { return CellPixels * k + 37.5; }
 
-// The board colour, black grid lines and one disc for every stone, in a
-// fresh picture of 550 x 550 logical pixels at the given device pixel ratio.
-// Empty cells show the board colour.
+// Paints the whole board, 550 x 550 logical pixels from (0, 0), with the
+// painter it is given: the board colour, black grid lines and one disc for
+// every stone; empty cells show the board colour. The painter's device may
+// have any device pixel ratio. Leaves the painter's state as it found it.
+void PaintBoard(QPainter& painter, const TGameState& game);
+
+// The same board in a fresh picture of 550 x 550 logical pixels at the given
+// device pixel ratio, painted by PaintBoard.
 QImage RenderBoard(const TGameState& game, qreal devicePixelRatio);
 
 }  // namespace tavrin

@@ -22,8 +22,10 @@ TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
 }
 
 void TBoardWidget::paintEvent(QPaintEvent*) {
-  const QImage picture = tavrin::RenderBoard(game_, devicePixelRatioF());
-  QPainter(this).drawImage(0, 0, picture);
+  // Straight onto the widget: the window's backing store already keeps the
+  // half-painted board off the screen.
+  QPainter painter(this);
+  tavrin::PaintBoard(painter, game_);
 }
 
 void TBoardWidget::mousePressEvent(QMouseEvent* event) { Pressed(event); }

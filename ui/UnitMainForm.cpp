@@ -15,7 +15,6 @@
 #include <QtMath>
 #include <memory>
 
-#include "AppIcon.h"
 #include "BoardWidget.h"
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
@@ -60,7 +59,6 @@ TMainForm::TMainForm(TRandom& random, QWidget* parent)
     : QMainWindow(parent), Game(*this), random_(random) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Tavrin"));
-  setWindowIcon(AppIcon());
   // A fixed window: close box and minimize, no maximize.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+#include "AppIcon.h"
+#include "BoardRender.h"
 #include "BoardWidget.h"
 #include "UnitMainForm.h"
 #include "game_state.h"
@@ -68,7 +70,20 @@ class TestMainForm : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    // As the program's entry point does.
+    QApplication::setWindowIcon(AppIcon());
+  }
+
+  void windowIconComesFromTheApplication() {
+    // The window sizes only; the launchers' large sizes are installed files.
+    QCOMPARE(QApplication::windowIcon().availableSizes(),
+             (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    TScriptedRandom random({});
+    auto form = ShownForm(random);
+    QCOMPARE(form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  }
 
   void chineseFontIsInstalled() {
     // Without one every caption and message would show as empty boxes.
@@ -470,6 +485,35 @@ class TestMainForm : public QObject {
     form->NUser->trigger();
     QCOMPARE(PixelAt(*form, {37, 37}), colour);
     QCOMPARE(PixelAt(*form, {12, 12}), colour);
+  }
+
+  void widgetAndPictureHaveTheSamePixels_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("scale 1, normal") << qreal(1) << QStringLiteral("NNC");
+    QTest::newRow("scale 2, normal") << qreal(2) << QStringLiteral("NNC");
+    QTest::newRow("scale 2, grey") << qreal(2) << QStringLiteral("NGC");
+    QTest::newRow("scale 1.5, protective") << qreal(1.5) << QStringLiteral("NPC");
+  }
+
+  // The window paints the board itself; the picture that tests and benchmarks
+  // use must hold exactly the same pixels, at any scale.
+  void widgetAndPictureHaveTheSamePixels() {
+    QFETCH(qreal, ratio);
+    QFETCH(QString, colour);
+    TScriptedRandom random({});
+    auto form = ShownForm(random);
+    form->findChild<QAction*>(colour)->trigger();
+    Put(*form, {{0, 0}, {10, 4}, {11, 5}, {3, 17}}, CellHuman);
+    Put(*form, {{19, 19}, {0, 19}, {10, 5}}, CellComputer);
+
+    const QImage expected = RenderBoard(form->Game, ratio);
+    QImage painted(expected.size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::red);  // any pixel the widget leaves shows
+    form->BoardView->render(&painted);
+    QCOMPARE(painted, expected);
+    if (ratio == 1) QCOMPARE(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
   }
 
   void blinkTakesOffTheFiveAtTheEdge() {
