@@ -1,13 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// Measures the real program under an X server (DISPLAY): launch to the first
-// painted board, resident memory after start, and a click to both stones
-// drawn. Starts the program RUNS times and prints the medians.
-// Usage: tavrin-measure TAVRIN [RUNS]
+// Measures the real program under an X server (DISPLAY), beside a reference
+// program started the same way: launch to first paint, resident memory and
+// proportional set size one second after it, and (for the game) a click to
+// both stones drawn.
+//
+// First paint: the time from just before the program is started until its
+// top-level window shows the pixels that then stay unchanged for the settle
+// time; the moment those pixels first appeared is reported. The probe learns
+// of every change from the X server's damage reports and then reads only the
+// window's rectangle through shared memory, so that it neither polls nor
+// keeps the server busy while the program starts.
+//
+// Usage: tavrin-measure [--runs N] [--settle MS] [--reference PROGRAM] TAVRIN
+// With a reference, one warm-up start of each comes first and is not
+// counted; then the two are started in turn, N times each.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,79 +34,44 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "screen_board.h"
 
+extern char** environ;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::duration<double, std::milli>;
 constexpr screen::Rgb BoardColour{200, 200, 0};
 
-double MsSince(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
+double MsBetween(Clock::time_point from, Clock::time_point to) { return Ms(to - from).count(); }
 
-// The screen area (x, y, w, h) as an image.
-screen::Image Grab(Display* dpy, int x, int y, int w, int h) {
-  screen::Image image;
-  XImage* xi = XGetImage(dpy, DefaultRootWindow(dpy), x, y, static_cast<unsigned>(w),
-                         static_cast<unsigned>(h), AllPlanes, ZPixmap);
-  if (!xi) return image;
-  if (xi->bits_per_pixel != 32 || xi->red_mask != 0xff0000 || xi->blue_mask != 0xff) {
-    std::fprintf(stderr, "the screen is not 24-bit colour in 32-bit pixels\n");
-    std::exit(2);
-  }
-  image.width = w;
-  image.height = h;
-  image.pixels.resize(static_cast<std::size_t>(w) * h);
-  for (int row = 0; row < h; ++row) {
-    // 24-bit TrueColor in 32-bit pixels, as Xvfb -screen WxHx24 serves it.
-    const auto* line = reinterpret_cast<const std::uint32_t*>(xi->data + row * xi->bytes_per_line);
-    for (int col = 0; col < w; ++col) {
-      const std::uint32_t p = line[col];
-      image.pixels[static_cast<std::size_t>(row) * w + col] = {
-          static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-          static_cast<std::uint8_t>(p)};
+// Windows come and go between starts; requests on a window that has just
+// gone fail harmlessly and are ignored.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+// One value from /proc/PID/FILE, in KiB ("VmRSS:" in status, "Pss:" in
+// smaps_rollup), or -1.
+long ProcKiB(pid_t pid, const char* file, const std::string& key) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+  std::string word;
+  while (in >> word) {
+    if (word == key) {
+      long value = -1;
+      in >> value;
+      return value;
     }
+    in.ignore(1 << 12, '\n');
   }
-  XDestroyImage(xi);
-  return image;
-}
-
-struct Stones {
-  int black = 0;
-  int white = 0;
-  bool at(int x, int y, char c) const { return rows[y][x] == c; }
-  std::array<std::string, 20> rows;
-};
-
-Stones ReadStones(Display* dpy, screen::Origin origin) {
-  const screen::Image board = Grab(dpy, origin.x, origin.y, 550, 550);
-  Stones s;
-  s.rows = screen::ReadCells(board, {0, 0}, BoardColour);
-  for (const std::string& row : s.rows) {
-    s.black += static_cast<int>(std::count(row.begin(), row.end(), 'X'));
-    s.white += static_cast<int>(std::count(row.begin(), row.end(), 'O'));
-  }
-  return s;
-}
-
-long ResidentKiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string key;
-  long value = -1;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> value;
-      break;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return value;
+  return -1;
 }
 
 double Median(std::vector<double> v) {
@@ -97,83 +81,363 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Watches the top-level windows of the display, and one of them closely.
+class TProbe {
+ public:
+  explicit TProbe(Display* dpy) : dpy_(dpy), root_(DefaultRootWindow(dpy)) {
+    int error = 0;
+    if (!XDamageQueryExtension(dpy_, &damageEvent_, &error)) Fail("the X server lacks DAMAGE");
+    if (!XShmQueryExtension(dpy_)) Fail("the X server lacks MIT-SHM");
+    pidAtom_ = XInternAtom(dpy_, "_NET_WM_PID", False);
+    XSelectInput(dpy_, root_, SubstructureNotifyMask);
+    XSync(dpy_, False);
+  }
+  ~TProbe() { DropImage(); }
+
+  // Forgets every window and event of earlier starts; the next window of
+  // `pid` to be mapped is the one watched.
+  void Expect(pid_t pid) {
+    pid_ = pid;
+    target_ = None;
+    XSync(dpy_, False);
+    while (XPending(dpy_)) Handle();
+  }
+
+  // Handles events until the watched window's pixels have been read anew
+  // after a change report (true), or until `deadline` (false).
+  bool NextPicture(Clock::time_point deadline) {
+    for (;;) {
+      while (XPending(dpy_))
+        if (Handle()) return true;
+      const double left = MsBetween(Clock::now(), deadline);
+      if (left <= 0) return false;
+      pollfd fd{ConnectionNumber(dpy_), POLLIN, 0};
+      poll(&fd, 1, static_cast<int>(left) + 1);
+    }
+  }
+
+  bool Watching() const { return target_ != None; }
+  // When the report that led to the latest picture arrived.
+  Clock::time_point PictureTime() const { return pictureTime_; }
+  const std::vector<std::uint32_t>& Picture() const { return picture_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // The latest picture in the form the board reader takes.
+  screen::Image PictureImage() const {
+    screen::Image image;
+    image.width = width_;
+    image.height = height_;
+    image.pixels.reserve(picture_.size());
+    for (std::uint32_t p : picture_)
+      image.pixels.push_back({static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                              static_cast<std::uint8_t>(p)});
+    return image;
+  }
+
+  // Screen position of the watched window's pixel (0, 0).
+  screen::Origin WindowOrigin() const {
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(dpy_, target_, root_, 0, 0, &x, &y, &child);
+    return {x, y};
+  }
+
+  Display* Dpy() const { return dpy_; }
+
+ private:
+  [[noreturn]] static void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(2);
+  }
+
+  // Returns true when the watched window has a fresh picture.
+  bool Handle() {
+    XEvent event;
+    XNextEvent(dpy_, &event);
+    const Clock::time_point arrived = Clock::now();
+    if (event.type == damageEvent_ + XDamageNotify) {
+      const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      // Reports come again only once the damage is taken away.
+      XDamageSubtract(dpy_, damage.damage, None, None);
+      if (damage.drawable != target_) return false;
+      pictureTime_ = arrived;
+      return Grab();
+    }
+    switch (event.type) {
+      case CreateNotify:
+        // Watched from birth, so that no paint after mapping goes unseen.
+        if (event.xcreatewindow.parent == root_ && !event.xcreatewindow.override_redirect)
+          damages_[event.xcreatewindow.window] =
+              XDamageCreate(dpy_, event.xcreatewindow.window, XDamageReportNonEmpty);
+        break;
+      case DestroyNotify:
+        damages_.erase(event.xdestroywindow.window);  // the server freed its damage
+        if (event.xdestroywindow.window == target_) target_ = None;
+        break;
+      case MapNotify:
+        if (target_ == None && damages_.count(event.xmap.window) && Owned(event.xmap.window)) {
+          target_ = event.xmap.window;
+          picture_.clear();
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  // A window of the started program: its _NET_WM_PID, or none at all (a
+  // plain Xlib program need not set one).
+  bool Owned(Window w) {
+    if (pid_ < 0) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(dpy_, w, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) != Success)
+      return false;
+    const bool none = type == None;
+    const bool mine = data && format == 32 && count == 1 &&
+                      static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid_;
+    if (data) XFree(data);
+    return none || mine;
+  }
+
+  // Reads the watched window's rectangle into picture_.
+  bool Grab() {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy_, target_, &attributes) || attributes.map_state != IsViewable)
+      return false;
+    if (!image_ || image_->width != attributes.width || image_->height != attributes.height ||
+        image_->depth != attributes.depth)
+      MakeImage(attributes);
+    if (!XShmGetImage(dpy_, target_, image_, 0, 0, AllPlanes)) return false;
+    width_ = image_->width;
+    height_ = image_->height;
+    picture_.resize(static_cast<std::size_t>(width_) * height_);
+    for (int row = 0; row < height_; ++row)
+      std::memcpy(&picture_[static_cast<std::size_t>(row) * width_],
+                  image_->data + static_cast<std::ptrdiff_t>(row) * image_->bytes_per_line,
+                  static_cast<std::size_t>(width_) * 4);
+    return true;
+  }
+
+  void MakeImage(const XWindowAttributes& attributes) {
+    DropImage();
+    image_ = XShmCreateImage(dpy_, attributes.visual, static_cast<unsigned>(attributes.depth),
+                             ZPixmap, nullptr, &shm_, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height));
+    if (!image_) Fail("cannot make a shared-memory image");
+    if (image_->bits_per_pixel != 32) Fail("the window is not in 32-bit pixels");
+    shm_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
+                        IPC_CREAT | 0600);
+    if (shm_.shmid < 0) Fail("cannot get shared memory");
+    shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
+    shm_.readOnly = False;
+    XShmAttach(dpy_, &shm_);
+    XSync(dpy_, False);
+    shmctl(shm_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+  }
+
+  void DropImage() {
+    if (!image_) return;
+    XShmDetach(dpy_, &shm_);
+    XSync(dpy_, False);
+    image_->data = nullptr;
+    XDestroyImage(image_);
+    shmdt(shm_.shmaddr);
+    image_ = nullptr;
+  }
+
+  Display* dpy_;
+  Window root_;
+  int damageEvent_ = 0;
+  Atom pidAtom_ = None;
+  std::map<Window, Damage> damages_;
+  pid_t pid_ = -1;
+  Window target_ = None;
+  XImage* image_ = nullptr;
+  XShmSegmentInfo shm_{};
+  Clock::time_point pictureTime_;
+  std::vector<std::uint32_t> picture_;
+  int width_ = 0, height_ = 0;
+};
+
+struct TFigures {
+  std::string name;
+  std::vector<double> paint, rss, pss, click;
+};
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The board's 20 x 20 cells in the latest picture, and its stone counts.
+struct TStones {
+  std::array<std::string, 20> rows;
+  int black = 0, white = 0;
+  bool At(int x, int y, char c) const { return rows[y][x] == c; }
+};
+
+TStones ReadStones(const TProbe& probe, screen::Origin board) {
+  TStones s;
+  s.rows = screen::ReadCells(probe.PictureImage(), board, BoardColour);
+  for (const std::string& row : s.rows) {
+    s.black += static_cast<int>(std::count(row.begin(), row.end(), 'X'));
+    s.white += static_cast<int>(std::count(row.begin(), row.end(), 'O'));
+  }
+  return s;
+}
+
+// Clicks five empty cells of the board and times each one until the black
+// stone and the computer's white answer both show.
+void TimeClicks(TProbe& probe, screen::Origin board, std::vector<double>& click) {
+  Display* dpy = probe.Dpy();
+  const screen::Origin window = probe.WindowOrigin();
+  const int cells[][2] = {{1, 1}, {18, 1}, {1, 18}, {18, 18}, {1, 10}};
+  TStones before = ReadStones(probe, board);
+  for (const auto& c : cells) {
+    if (!before.At(c[0], c[1], '.')) continue;
+    const Clock::time_point pressed = Clock::now();
+    XTestFakeMotionEvent(dpy, -1, window.x + screen::CellCentreX(board, c[0]),
+                         window.y + screen::CellCentreY(board, c[1]), 0);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XFlush(dpy);
+    bool answered = false;
+    TStones after;
+    while (!answered && probe.NextPicture(pressed + std::chrono::seconds(5))) {
+      after = ReadStones(probe, board);
+      answered = after.At(c[0], c[1], 'X') && after.white == before.white + 1;
+    }
+    if (!answered) {
+      std::fprintf(stderr, "no answer to a click within 5 s\n");
+      return;
+    }
+    click.push_back(MsBetween(pressed, probe.PictureTime()));
+    before = after;
+  }
+}
+
+// One start of `program`: its first paint, its memory one second later and,
+// when its window shows the board, the clicks. Returns false when no window
+// settled within 10 s.
+bool MeasureStart(TProbe& probe, const std::string& program, double settleMs, TFigures* figures) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  char* const args[] = {const_cast<char*>(program.c_str()), nullptr};
+
+  probe.Expect(-1);
+  const Clock::time_point start = Clock::now();
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    std::fprintf(stderr, "cannot start %s\n", program.c_str());
+    return false;
+  }
+  probe.Expect(pid);
+
+  // The latest change of the window's pixels; done once none follows for the
+  // settle time.
+  const Clock::time_point deadline = start + std::chrono::seconds(10);
+  std::optional<Clock::time_point> changed;
+  std::vector<std::uint32_t> shown;
+  const auto settle = std::chrono::duration_cast<Clock::duration>(Ms(settleMs));
+  for (;;) {
+    const Clock::time_point until = changed ? std::min(*changed + settle, deadline) : deadline;
+    if (!probe.NextPicture(until)) break;
+    if (probe.Picture() != shown) {
+      shown = probe.Picture();
+      changed = probe.PictureTime();
+    }
+  }
+  bool ok = changed && Clock::now() < deadline;
+  if (ok && figures) {
+    figures->paint.push_back(MsBetween(start, *changed));
+    std::this_thread::sleep_until(*changed + std::chrono::seconds(1));
+    figures->rss.push_back(ProcKiB(pid, "status", "VmRSS:") / 1024.0);
+    figures->pss.push_back(ProcKiB(pid, "smaps_rollup", "Pss:") / 1024.0);
+    if (const auto board = screen::FindBoard(probe.PictureImage(), BoardColour))
+      TimeClicks(probe, *board, figures->click);
+  }
+  if (!ok) std::fprintf(stderr, "%s: no settled window within 10 s\n", program.c_str());
+
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  return ok;
+}
+
+void PrintFigures(const TFigures& f) {
+  std::printf("%-16s first paint median %6.1f ms (min %.1f, max %.1f)   RSS %5.1f MiB   PSS %5.1f MiB\n",
+              f.name.c_str(), Median(f.paint), *std::min_element(f.paint.begin(), f.paint.end()),
+              *std::max_element(f.paint.begin(), f.paint.end()), Median(f.rss), Median(f.pss));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s TAVRIN [RUNS]\n", argv[0]);
+  int runs = 9;
+  double settleMs = 50;
+  std::string reference, game;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--runs" && i + 1 < argc)
+      runs = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--settle" && i + 1 < argc)
+      settleMs = std::max(1.0, std::atof(argv[++i]));
+    else if (arg == "--reference" && i + 1 < argc)
+      reference = argv[++i];
+    else if (game.empty() && !arg.starts_with("--"))
+      game = arg;
+    else
+      game.clear(), i = argc;
+  }
+  if (game.empty()) {
+    std::fprintf(stderr, "usage: %s [--runs N] [--settle MS] [--reference PROGRAM] TAVRIN\n", argv[0]);
     return 2;
   }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
     std::fprintf(stderr, "cannot open the X display\n");
     return 2;
   }
-  const int screenW = DisplayWidth(dpy, DefaultScreen(dpy));
-  const int screenH = DisplayHeight(dpy, DefaultScreen(dpy));
+  XSetErrorHandler(IgnoreXError);
+  TProbe probe(dpy);
 
-  std::vector<double> launch, memory, click;
+  TFigures gameFigures{BaseName(game), {}, {}, {}, {}};
+  TFigures referenceFigures{BaseName(reference), {}, {}, {}, {}};
+  // Warm-up: the first start after a build or an idle spell reads from disk.
+  if (!MeasureStart(probe, game, settleMs, nullptr)) return 1;
+  if (!reference.empty() && !MeasureStart(probe, reference, settleMs, nullptr)) return 1;
   for (int run = 0; run < runs; ++run) {
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      execl(argv[1], argv[1], static_cast<char*>(nullptr));
-      _exit(127);
-    }
-
-    std::optional<screen::Origin> origin;
-    while (!origin && MsSince(start) < 10000) {
-      origin = screen::FindBoard(Grab(dpy, 0, 0, screenW, screenH), BoardColour);
-    }
-    if (!origin) {
-      std::fprintf(stderr, "run %d: no board within 10 s\n", run + 1);
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      return 1;
-    }
-    launch.push_back(MsSince(start));
-
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    memory.push_back(ResidentKiB(pid) / 1024.0);
-
-    // Clicks on corner cells, each answered by one white stone.
-    const int cells[][2] = {{1, 1}, {18, 1}, {1, 18}, {18, 18}, {1, 10}};
-    Stones before = ReadStones(dpy, *origin);
-    for (const auto& c : cells) {
-      if (!before.at(c[0], c[1], '.')) continue;
-      const Clock::time_point pressed = Clock::now();
-      XTestFakeMotionEvent(dpy, -1, screen::CellCentreX(*origin, c[0]),
-                           screen::CellCentreY(*origin, c[1]), 0);
-      XTestFakeButtonEvent(dpy, 1, True, 0);
-      XTestFakeButtonEvent(dpy, 1, False, 0);
-      XFlush(dpy);
-      Stones after;
-      do {
-        after = ReadStones(dpy, *origin);
-      } while (!(after.at(c[0], c[1], 'X') && after.white == before.white + 1) &&
-               MsSince(pressed) < 5000);
-      if (MsSince(pressed) >= 5000) {
-        std::fprintf(stderr, "run %d: no answer to a click within 5 s\n", run + 1);
-        break;
-      }
-      click.push_back(MsSince(pressed));
-      before = after;
-    }
-
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Turn about, so that neither always follows the other.
+    const bool gameFirst = run % 2 == 0;
+    if (gameFirst && !MeasureStart(probe, game, settleMs, &gameFigures)) return 1;
+    if (!reference.empty() && !MeasureStart(probe, reference, settleMs, &referenceFigures)) return 1;
+    if (!gameFirst && !MeasureStart(probe, game, settleMs, &gameFigures)) return 1;
   }
   XCloseDisplay(dpy);
 
-  std::printf("runs: %d\n", runs);
-  std::printf("launch to first painted board: median %.1f ms (min %.1f, max %.1f)\n", Median(launch),
-              *std::min_element(launch.begin(), launch.end()),
-              *std::max_element(launch.begin(), launch.end()));
-  std::printf("resident memory 1 s after start: median %.1f MiB\n", Median(memory));
+  std::printf("%d starts each%s, settle %.0f ms, memory 1 s after first paint\n", runs,
+              reference.empty() ? "" : ", interleaved after one uncounted warm-up start", settleMs);
+  PrintFigures(gameFigures);
+  if (!reference.empty()) {
+    PrintFigures(referenceFigures);
+    std::printf("ratio %s / %s: first paint %.3f   RSS %.3f   PSS %.3f\n", gameFigures.name.c_str(),
+                referenceFigures.name.c_str(), Median(gameFigures.paint) / Median(referenceFigures.paint),
+                Median(gameFigures.rss) / Median(referenceFigures.rss),
+                Median(gameFigures.pss) / Median(referenceFigures.pss));
+  }
+  const std::vector<double>& click = gameFigures.click;
   if (!click.empty())
-    std::printf("click to both stones drawn: median %.2f ms over %zu clicks (max %.2f)\n",
-                Median(click), click.size(), *std::max_element(click.begin(), click.end()));
+    std::printf("click to both stones drawn: median %.2f ms over %zu clicks (max %.2f)\n", Median(click),
+                click.size(), *std::max_element(click.begin(), click.end()));
   return 0;
 }
