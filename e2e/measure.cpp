@@ -37,6 +37,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -409,20 +410,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   XSetErrorHandler(IgnoreXError);
-  TProbe probe(dpy);
+  auto probe = std::make_unique<TProbe>(dpy);
 
   TFigures gameFigures{BaseName(game), {}, {}, {}, {}};
   TFigures referenceFigures{BaseName(reference), {}, {}, {}, {}};
   // Warm-up: the first start after a build or an idle spell reads from disk.
-  if (!MeasureStart(probe, game, settleMs, nullptr)) return 1;
-  if (!reference.empty() && !MeasureStart(probe, reference, settleMs, nullptr)) return 1;
+  if (!MeasureStart(*probe, game, settleMs, nullptr)) return 1;
+  if (!reference.empty() && !MeasureStart(*probe, reference, settleMs, nullptr)) return 1;
   for (int run = 0; run < runs; ++run) {
     // Turn about, so that neither always follows the other.
     const bool gameFirst = run % 2 == 0;
-    if (gameFirst && !MeasureStart(probe, game, settleMs, &gameFigures)) return 1;
-    if (!reference.empty() && !MeasureStart(probe, reference, settleMs, &referenceFigures)) return 1;
-    if (!gameFirst && !MeasureStart(probe, game, settleMs, &gameFigures)) return 1;
+    if (gameFirst && !MeasureStart(*probe, game, settleMs, &gameFigures)) return 1;
+    if (!reference.empty() && !MeasureStart(*probe, reference, settleMs, &referenceFigures)) return 1;
+    if (!gameFirst && !MeasureStart(*probe, game, settleMs, &gameFigures)) return 1;
   }
+  probe.reset();
   XCloseDisplay(dpy);
 
   std::printf("%d starts each%s, settle %.0f ms, memory 1 s after first paint\n", runs,
