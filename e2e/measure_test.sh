@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# The measuring probe at work, once, in a real X server: it must see both
+# programs' windows settle, read their memory, find the game's board and
+# time clicks on it. Checks what the probe reports, never how fast.
+# Usage: measure_test.sh TAVRIN_MEASURE TAVRIN BARE_QT
+set -euo pipefail
+measure=$1
+tavrin=$2
+bare=$3
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+
+DISPLAY=":$(head -n 1 "$work/display")" "$measure" --runs 1 --reference "$bare" "$tavrin" >"$work/out"
+cat "$work/out"
+
+# A figure line for each program, with a positive time and memory.
+figures='first paint median +[0-9.]+ ms .* RSS +[0-9.]+ MiB +PSS +[0-9.]+ MiB'
+for name in "$(basename "$tavrin")" "$(basename "$bare")"; do
+  line=$(grep -E "^$name +$figures" "$work/out") || { echo "FAIL: no figures for $name" >&2; exit 1; }
+  read -r paint rss < <(sed -E 's/.*median +([0-9.]+) ms.*RSS +([0-9.]+) MiB.*/\1 \2/' <<<"$line")
+  awk -v p="$paint" -v r="$rss" 'BEGIN { exit !(p > 0 && r > 1) }' ||
+    { echo "FAIL: $name: first paint $paint ms, RSS $rss MiB" >&2; exit 1; }
+done
+grep -qE '^ratio ' "$work/out" || { echo "FAIL: no ratios" >&2; exit 1; }
+# Empty cells clicked (up to five), each answered on the board the probe found.
+grep -qE '^click to both stones drawn: median [0-9.]+ ms over [1-5] clicks' "$work/out" ||
+  { echo "FAIL: the clicks were not timed" >&2; exit 1; }
+echo "measure test passed"
