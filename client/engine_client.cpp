@@ -110,7 +110,8 @@ void TEngineClient::NewGame(bool engineOpens) {
     queue_.clear();
     Relaunch();
   } else {
-    queue_.clear();
+    // Drop the old game's moves not sent yet; a START still waiting stays.
+    std::erase_if(queue_, [](const Command& c) { return c.Reply == Await::Move; });
     if (gameSent_ && awaiting_ == Await::Nothing) Queue({Line("RESTART"), Await::RestartOk});
   }
   if (engineOpens) Queue({Line("BEGIN"), Await::Move, CellComputer});

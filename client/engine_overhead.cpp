@@ -48,10 +48,7 @@ int main(int argc, char** argv) {
   TGameState local(view);
   std::vector<double> protocolMs;
   std::vector<double> inProcessMs;
-
-  // Wait for the handshake so that only moves are timed.
-  client.NewGame(false);
-  while (client.Running() && client.ProcessId() == 0) app.processEvents();
+  bool warm = false;
 
   while (static_cast<int>(protocolMs.size()) < wanted && !failed) {
     client.NewGame(false);
@@ -83,6 +80,11 @@ int main(int argc, char** argv) {
       QObject::disconnect(done);
       QObject::disconnect(fault);
       if (!answered) break;
+      // The first reply waits for the engine's start as well: not timed.
+      if (!warm) {
+        warm = true;
+        continue;
+      }
       protocolMs.push_back(elapsed);
 
       // The same rules on the same position, in this process.

@@ -109,6 +109,9 @@ class TestEngineClient : public QObject {
   void engineOpensAndRestartsWhenIdle() {
     TEngineClient client(Fake("good"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    // Two new games before the engine has even started: one START, no RESTART.
+    client.NewGame(false);
+    QVERIFY(client.HumanMoved({9, 9}));
     client.NewGame(true);
     const qint64 pid = client.ProcessId();
     QVERIFY(client.Pending());
@@ -120,7 +123,7 @@ class TestEngineClient : public QObject {
     QVERIFY(moves.wait(5000));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
     QCOMPARE(client.ProcessId(), pid);
-    QCOMPARE(ReceivedFrom("INFO game_type 1"),
+    QCOMPARE(ReceivedFrom("START 20").mid(5),
              (QStringList{"INFO game_type 1", "BEGIN", "RESTART", "BEGIN"}));
   }
 
@@ -296,10 +299,14 @@ class TestEngineClient : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Gone(first), 3000);
     QCOMPARE(faults.count(), 0);
     // The first engine heard RESTART and END; the second one starts afresh.
+    // Both write to one log, so the old END may land among the new lines.
     const QStringList all = Received();
     QVERIFY(all.indexOf("RESTART\r") < all.indexOf("END\r"));
+    QCOMPARE(all.count("END\r"), 1);
     QCOMPARE(all.count("START 20\r"), 2);
-    QCOMPARE(ReceivedFrom("START 20"),
+    QStringList fresh = ReceivedFrom("START 20");
+    fresh.removeAll("END");
+    QCOMPARE(fresh,
              (QStringList{"START 20", "INFO rule 0", "INFO timeout_turn 1000",
                           "INFO timeout_match 1000000000", "INFO max_memory 268435456",
                           "INFO game_type 1", "BEGIN"}));
