@@ -75,6 +75,7 @@ TEngineClient::TEngineClient(TEngineSettings settings, QObject* parent)
   qRegisterMetaType<tavrin::Point>();
   qRegisterMetaType<tavrin::EngineFault>();
   timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early
   connect(&timer_, &QTimer::timeout, this, &TEngineClient::OnTimeout);
 }
 
@@ -333,7 +334,7 @@ void TEngineClient::Retire() {
   connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) p->deleteLater();
   });
-  QTimer::singleShot(EndGraceMs, p, [p] { p->kill(); });
+  QTimer::singleShot(EndGraceMs, Qt::PreciseTimer, p, [p] { p->kill(); });
   retired_.push_back(p);
   // Forget the ones already gone.
   std::erase_if(retired_, [](const QPointer<QProcess>& q) { return q.isNull(); });

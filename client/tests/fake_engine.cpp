@@ -17,6 +17,7 @@
 //   error      answers moves with ERROR
 //   silent     never answers a move, ignores END and stays on after its
 //              input closes
+//   mute       like silent, and does not answer START either
 //   norestart  answers RESTART with UNKNOWN
 #include <chrono>
 #include <cstdio>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   int delayMs = 0;
   if (mode.rfind("slow:", 0) == 0) delayMs = std::atoi(mode.c_str() + 5);
 
+  const bool silent = mode == "silent" || mode == "mute";
   std::string line;
   bool inBoard = false;
   while (std::getline(std::cin, line)) {
@@ -79,14 +81,14 @@ int main(int argc, char** argv) {
       }
     } else if (word == "START") {
       Clear();
-      Send(mode == "refuse" ? "ERROR board size not supported" : "OK");
+      if (mode != "mute") Send(mode == "refuse" ? "ERROR board size not supported" : "OK");
       continue;
     } else if (word == "RESTART") {
       Clear();
       Send(mode == "norestart" ? "UNKNOWN RESTART" : "OK");
       continue;
     } else if (word == "END") {
-      if (mode == "silent") continue;
+      if (silent) continue;
       return 0;
     } else if (word == "BOARD") {
       Clear();
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
 
     // A move is asked for: BEGIN, TURN or the DONE of a BOARD block.
     if (mode == "die") return 3;
-    if (mode == "silent") continue;
+    if (silent) continue;
     if (mode == "garbage") {
       Send("I think I will play in the middle");
     } else if (mode == "offboard") {
@@ -120,6 +122,6 @@ int main(int argc, char** argv) {
       Send(FirstEmpty());
     }
   }
-  if (mode == "silent") std::this_thread::sleep_for(std::chrono::hours(1));
+  if (silent) std::this_thread::sleep_for(std::chrono::hours(1));
   return 0;
 }

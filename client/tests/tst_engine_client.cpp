@@ -194,6 +194,8 @@ class TestEngineClient : public QObject {
     QTest::newRow("occupied") << fake << "occupied" << 1000 << kind(EngineFault::InvalidMove)
                               << "9,9";
     QTest::newRow("never answers") << fake << "silent" << 100 << kind(EngineFault::Timeout) << "";
+    QTest::newRow("never answers START") << fake << "mute" << 100 << kind(EngineFault::Timeout)
+                                         << "";
     QTest::newRow("dies") << fake << "die" << 1000 << kind(EngineFault::Died) << "";
   }
 
@@ -204,6 +206,7 @@ class TestEngineClient : public QObject {
     QFETCH(int, kind);
     QFETCH(QString, words);
     TEngineSettings settings{program, {}, turnTimeMs};
+    settings.StartTimeoutMs = 1500;
     if (!mode.isEmpty()) settings.Arguments = {mode, log_};
     TEngineClient client(settings);
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
@@ -219,7 +222,7 @@ class TestEngineClient : public QObject {
     QCOMPARE(faults.at(0).at(0).value<EngineFault>(), static_cast<EngineFault>(kind));
     QCOMPARE(faults.at(0).at(1).toString(), words);
     if (kind == static_cast<int>(EngineFault::Timeout))
-      QVERIFY(clock.elapsed() >= client.MoveTimeoutMs() - 50);
+      QVERIFY(clock.elapsed() >= (mode == "mute" ? 1500 : client.MoveTimeoutMs()) - 50);
     QVERIFY(!client.Pending());
     QVERIFY(!client.Running());
     QVERIFY(!client.HumanMoved({5, 5}));  // the game is over until NewGame
