@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "engine_client.h"
+
+#include <QDeadlineTimer>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace tavrin {
+
+// MESSAGE and DEBUG lines from the engine; shown on stderr with
+// QT_LOGGING_RULES="tavrin.engine.debug=true".
+Q_LOGGING_CATEGORY(lcEngine, "tavrin.engine", QtWarningMsg)
+
+namespace {
+
+constexpr int EndGraceMs = 1000;       // from END to the kill
+constexpr qint64 MaxLineBytes = 4096;  // a longer line without its end is garbage
+constexpr qint64 MatchTimeMs = 1000000000;  // no limit on the whole match, in effect
+constexpr int MaxWordsChars = 200;     // of the engine's words shown to the user
+
+QByteArray Line(const QByteArray& text) { return text + "\r\n"; }
+
+// The first word of a reply line, for matching keywords.
+QByteArray FirstWord(const QByteArray& line) {
+  const qsizetype space = line.indexOf(' ');
+  return (space < 0 ? line : line.left(space)).toUpper();
+}
+
+// What the engine said: the text after ERROR or UNKNOWN, else the whole line.
+QString WordsOf(const QByteArray& line) {
+  const QByteArray word = FirstWord(line);
+  QByteArray rest = line;
+  if (word == "ERROR" || word == "UNKNOWN") {
+    rest = line.mid(word.size()).trimmed();
+    if (rest.isEmpty()) rest = line;
+  }
+  return QString::fromUtf8(rest);
+}
+
+QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
+  QByteArray text = Line("BOARD");
+  ForEachCell([&](int x, int y) {
+    const CellCode code = board[x][y];
+    if (code == CellEmpty) return;
+    text += Line(QByteArray::number(x) + ',' + QByteArray::number(y) + ',' +
+                 (code == side ? '1' : '2'));
+  });
+  return text + Line("DONE");
+}
+
+}  // namespace
+
+QString FaultText(EngineFault kind, const QString& engineWords) {
+  QString text;
+  switch (kind) {
+    case EngineFault::CannotStart: text = QStringLiteral("引擎无法启动"); break;
+    case EngineFault::StartRefused: text = QStringLiteral("引擎拒绝开始对局"); break;
+    case EngineFault::EngineError: text = QStringLiteral("引擎报告了错误"); break;
+    case EngineFault::Garbage: text = QStringLiteral("引擎的回答无法识别"); break;
+    case EngineFault::InvalidMove: text = QStringLiteral("引擎下了无效的一步"); break;
+    case EngineFault::Timeout: text = QStringLiteral("引擎没有按时回答"); break;
+    case EngineFault::Died: text = QStringLiteral("引擎意外退出"); break;
+  }
+  QString words = engineWords.trimmed();
+  if (words.isEmpty()) return text;
+  if (words.size() > MaxWordsChars) words = words.left(MaxWordsChars) + QStringLiteral("…");
+  return text + QStringLiteral("：") + words;
+}
+
+TEngineClient::TEngineClient(TEngineSettings settings, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)) {
+  qRegisterMetaType<tavrin::Point>();
+  qRegisterMetaType<tavrin::EngineFault>();
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early
+  connect(&timer_, &QTimer::timeout, this, &TEngineClient::OnTimeout);
+}
+
+TEngineClient::~TEngineClient() {
+  Retire();
+  // Every engine was sent END (or is still starting); give them one shared
+  // second, then kill the rest. waitForFinished also reaps the child.
+  const QDeadlineTimer deadline(EndGraceMs);
+  for (const QPointer<QProcess>& p : retired_) {
+    if (!p || p->state() == QProcess::NotRunning) continue;
+    const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+    if (!p->waitForFinished(left)) {
+      p->kill();
+      p->waitForFinished(3000);
+    }
+  }
+}
+
+void TEngineClient::Start() {
+  if (!process_) Launch();
+}
+
+void TEngineClient::NewGame(bool engineOpens) {
+  board_ = {};
+  engineSide_ = CellComputer;
+  gameOn_ = true;
+  if (!process_) {
+    queue_.clear();
+    Launch();
+  } else if (awaiting_ == Await::Move) {
+    // The engine is thinking about the old game: a fresh process is the one
+    // sure way to never hear that move.
+    queue_.clear();
+    Relaunch();
+  } else {
+    // Drop the old game's moves not sent yet; a START still waiting stays.
+    std::erase_if(queue_, [](const Command& c) { return c.Reply == Await::Move; });
+    if (gameSent_ && awaiting_ == Await::Nothing) Queue({Line("RESTART"), Await::RestartOk});
+  }
+  if (engineOpens) Queue({Line("BEGIN"), Await::Move, CellComputer});
+  SendNext();
+}
+
+bool TEngineClient::HumanMoved(Point cell) {
+  if (!gameOn_ || Pending() || !OnBoard(cell) || board_[cell.X][cell.Y] != CellEmpty)
+    return false;
+  board_[cell.X][cell.Y] = CellHuman;
+  if (engineSide_ == CellComputer) {
+    Queue({Line("TURN " + QByteArray::number(cell.X) + ',' + QByteArray::number(cell.Y)),
+           Await::Move, CellComputer});
+  } else {
+    // The engine last played black: tell it the whole position from white's side.
+    Queue({BoardBlock(board_, CellComputer), Await::Move, CellComputer});
+  }
+  engineSide_ = CellComputer;
+  SendNext();
+  return true;
+}
+
+bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
+  if (!gameOn_ || Pending() || (side != CellHuman && side != CellComputer)) return false;
+  bool valid = true;
+  bool anyEmpty = false;
+  ForEachCell([&](int x, int y) {
+    const CellCode code = board[x][y];
+    valid = valid && code <= CellComputer;
+    anyEmpty = anyEmpty || code == CellEmpty;
+  });
+  if (!valid || !anyEmpty) return false;
+  board_ = board;
+  Queue({BoardBlock(board, side), Await::Move, side});
+  engineSide_ = side;
+  SendNext();
+  return true;
+}
+
+void TEngineClient::Stop() {
+  Retire();
+  gameOn_ = false;
+}
+
+bool TEngineClient::Pending() const {
+  return awaiting_ == Await::Move ||
+         std::any_of(queue_.begin(), queue_.end(),
+                     [](const Command& c) { return c.Reply == Await::Move; });
+}
+
+bool TEngineClient::Running() const { return process_ != nullptr; }
+
+qint64 TEngineClient::ProcessId() const { return process_ ? process_->processId() : 0; }
+
+void TEngineClient::Launch() {
+  ++generation_;
+  const quint64 generation = generation_;
+  started_ = false;
+  ready_ = false;
+  gameSent_ = false;
+  awaiting_ = Await::Nothing;
+  queue_.push_front({Line("START " + QByteArray::number(BoardSize)), Await::StartOk});
+
+  process_ = new QProcess(this);
+  process_->setProgram(settings_.Program);
+  process_->setArguments(settings_.Arguments);
+  // The engine's own diagnostics go where ours go.
+  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const auto current = [this, generation] { return process_ && generation_ == generation; };
+  connect(process_, &QProcess::started, this, [this, current] {
+    if (!current()) return;
+    started_ = true;
+    SendNext();
+  });
+  connect(process_, &QProcess::readyReadStandardOutput, this, [this, current] {
+    if (current()) ReadReplies();
+  });
+  connect(process_, &QProcess::finished, this, [this, current] {
+    if (current()) OnFinished();
+  });
+  // Queued, so that a failure inside start() still reaches the caller
+  // through the event loop, never from inside NewGame or Start.
+  connect(
+      process_, &QProcess::errorOccurred, this,
+      [this, current](QProcess::ProcessError error) {
+        if (current() && error == QProcess::FailedToStart) Fail(EngineFault::CannotStart, {});
+      },
+      Qt::QueuedConnection);
+  process_->start(QIODevice::ReadWrite);
+}
+
+void TEngineClient::Queue(Command command) { queue_.push_back(std::move(command)); }
+
+void TEngineClient::SendNext() {
+  if (!process_ || !started_) return;
+  while (awaiting_ == Await::Nothing && !queue_.empty()) {
+    // Only START may go out before the engine has accepted it.
+    if (!ready_ && queue_.front().Reply != Await::StartOk) return;
+    Command command = std::move(queue_.front());
+    queue_.pop_front();
+    process_->write(command.Text);
+    awaiting_ = command.Reply;
+    switch (command.Reply) {
+      case Await::Nothing: break;
+      case Await::StartOk: timer_.start(settings_.StartTimeoutMs); break;
+      case Await::RestartOk:
+        gameSent_ = false;
+        timer_.start(MoveTimeoutMs());
+        break;
+      case Await::Move:
+        gameSent_ = true;
+        movingSide_ = command.Side;
+        timer_.start(MoveTimeoutMs());
+        break;
+    }
+  }
+}
+
+void TEngineClient::ReadReplies() {
+  const quint64 generation = generation_;
+  const auto current = [&] { return process_ && generation_ == generation; };
+  while (current() && process_->canReadLine()) HandleLine(process_->readLine().trimmed());
+  if (current() && process_->bytesAvailable() > MaxLineBytes)
+    Fail(EngineFault::Garbage, QString::fromUtf8(process_->peek(80)));
+}
+
+void TEngineClient::HandleLine(const QByteArray& line) {
+  if (line.isEmpty()) return;
+  const QByteArray word = FirstWord(line);
+  if (word == "MESSAGE" || word == "DEBUG") {
+    qCDebug(lcEngine, "%s", line.constData());
+    return;
+  }
+  switch (awaiting_) {
+    case Await::Nothing:
+      qCDebug(lcEngine, "unasked: %s", line.constData());
+      return;
+    case Await::StartOk:
+      if (word != "OK") return Fail(EngineFault::StartRefused, WordsOf(line));
+      timer_.stop();
+      awaiting_ = Await::Nothing;
+      ready_ = true;
+      process_->write(Line("INFO rule 0") +
+                      Line("INFO timeout_turn " + QByteArray::number(settings_.TurnTimeMs)) +
+                      Line("INFO timeout_match " + QByteArray::number(MatchTimeMs)) +
+                      Line("INFO max_memory " + QByteArray::number(settings_.MaxMemoryBytes)) +
+                      Line("INFO game_type 1"));
+      return SendNext();
+    case Await::RestartOk:
+      if (word != "OK") return Relaunch();  // e.g. UNKNOWN: the engine has no RESTART
+      timer_.stop();
+      awaiting_ = Await::Nothing;
+      return SendNext();
+    case Await::Move:
+      if (word == "ERROR" || word == "UNKNOWN") return Fail(EngineFault::EngineError, WordsOf(line));
+      return HandleMove(line);
+  }
+}
+
+void TEngineClient::HandleMove(const QByteArray& line) {
+  static const QRegularExpression move(QStringLiteral(R"(^(-?\d{1,6})\s*,\s*(-?\d{1,6})$)"));
+  const QString text = QString::fromUtf8(line);
+  const QRegularExpressionMatch match = move.match(text);
+  if (!match.hasMatch()) return Fail(EngineFault::Garbage, text);
+  const Point cell{match.captured(1).toInt(), match.captured(2).toInt()};
+  if (!OnBoard(cell) || board_[cell.X][cell.Y] != CellEmpty)
+    return Fail(EngineFault::InvalidMove, text);
+  timer_.stop();
+  awaiting_ = Await::Nothing;
+  board_[cell.X][cell.Y] = movingSide_;
+  SendNext();
+  emit MoveReady(cell);
+}
+
+void TEngineClient::OnFinished() {
+  const quint64 generation = generation_;
+  ReadReplies();  // what it wrote before it went
+  if (!process_ || generation_ != generation) return;
+  Fail(ready_ ? EngineFault::Died : EngineFault::CannotStart, {});
+}
+
+void TEngineClient::OnTimeout() {
+  if (awaiting_ == Await::RestartOk) return Relaunch();  // an engine silent on RESTART
+  Fail(EngineFault::Timeout, {});
+}
+
+void TEngineClient::Fail(EngineFault kind, const QString& words) {
+  Retire();
+  gameOn_ = false;
+  emit Failed(kind, words);
+}
+
+void TEngineClient::Retire() {
+  ++generation_;
+  timer_.stop();
+  awaiting_ = Await::Nothing;
+  queue_.clear();
+  started_ = false;
+  ready_ = false;
+  gameSent_ = false;
+  if (!process_) return;
+  QProcess* p = process_;
+  process_ = nullptr;
+  disconnect(p, nullptr, this, nullptr);
+  if (p->state() == QProcess::NotRunning) {
+    p->deleteLater();
+    return;
+  }
+  const auto end = [p] {
+    p->write(Line("END"));
+    p->closeWriteChannel();
+  };
+  if (p->state() == QProcess::Running) {
+    end();
+  } else {
+    connect(p, &QProcess::started, p, end);
+  }
+  connect(p, &QProcess::finished, p, &QObject::deleteLater);
+  connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) p->deleteLater();
+  });
+  QTimer::singleShot(EndGraceMs, Qt::PreciseTimer, p, [p] { p->kill(); });
+  retired_.push_back(p);
+  // Forget the ones already gone.
+  std::erase_if(retired_, [](const QPointer<QProcess>& q) { return q.isNull(); });
+}
+
+void TEngineClient::Relaunch() {
+  std::deque<Command> keep = std::move(queue_);
+  Retire();
+  queue_ = std::move(keep);
+  Launch();
+}
+
+}  // namespace tavrin

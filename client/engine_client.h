@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// A client for outside gomoku engines that speak the brain protocol over
+// stdin and stdout. It runs the engine as a child process, keeps the
+// position it has told the engine, checks every move the engine sends back
+// and reports every fault through one signal. It never blocks the caller's
+// event loop, except in its destructor, which waits at most about a second
+// for the engine to end.
+//
+// The usual round, for a window where the engine plays white:
+//
+//   TEngineClient client({"/path/to/pbrain-x", {}, 1000});
+//   connect(&client, &TEngineClient::MoveReady, ...);   // white's stone
+//   connect(&client, &TEngineClient::Failed, ...);      // show FaultText()
+//   client.NewGame(false);           // starts the engine if it is not running
+//   client.HumanMoved({9, 9});       // MoveReady follows
+//   ...
+//   client.Stop();                   // game or program over
+//
+// Commands may be given before the engine has answered START: they wait in
+// order and are sent once the engine is ready.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <vector>
+
+#include "board.h"
+
+class QProcess;
+
+namespace tavrin {
+
+// What went wrong with the engine. Every fault ends the engine's process.
+enum class EngineFault {
+  CannotStart,  // missing, not executable, or ended before it answered START
+  StartRefused, // START answered with anything but OK
+  EngineError,  // ERROR or UNKNOWN in reply to a command
+  Garbage,      // a reply that is not "x,y"
+  InvalidMove,  // a cell off the board or already taken
+  Timeout,      // no reply in time
+  Died,         // the process ended while a game was on
+};
+
+// A short Chinese sentence for the fault, followed by the engine's own words
+// when it gave some.
+QString FaultText(EngineFault kind, const QString& engineWords);
+
+struct TEngineSettings {
+  QString Program;           // the engine's executable
+  QStringList Arguments;     // passed to it as they are
+  int TurnTimeMs = 1000;     // sent as INFO timeout_turn
+  // How long START may take; engines that load large files need a while.
+  int StartTimeoutMs = 10000;
+  qint64 MaxMemoryBytes = qint64{256} * 1024 * 1024;  // INFO max_memory
+};
+
+class TEngineClient : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TEngineClient(TEngineSettings settings, QObject* parent = nullptr);
+  // Sends END to every engine still running, waits up to a second for it to
+  // exit and kills it otherwise; no child process outlives the client.
+  ~TEngineClient() override;
+  TEngineClient(const TEngineClient&) = delete;
+  TEngineClient& operator=(const TEngineClient&) = delete;
+
+  // Starts the engine's process and sends START unless it is running
+  // already. Returns at once; a failure to start comes through Failed.
+  void Start();
+
+  // Begins a new game on an empty board. A move still pending is dropped and
+  // never delivered: the engine is told RESTART when it is idle, and a busy
+  // engine is replaced by a fresh process. With engineOpens the engine plays
+  // first (BEGIN) and MoveReady follows. Starts the engine when it is not
+  // running, also after a fault or Stop().
+  void NewGame(bool engineOpens);
+
+  // The human's black stone, sent as TURN; the engine's white reply comes
+  // through MoveReady. Refused (false, nothing sent) while a move is pending,
+  // when no game is on, or when the cell is off the board or taken.
+  bool HumanMoved(Point cell);
+
+  // Asks for a move of `side` (CellHuman or CellComputer) on a whole
+  // position, sent as a BOARD block: the stones of `side` are the engine's
+  // own. For automatic play, where the engine plays both sides. Refused like
+  // HumanMoved, and for a side or a cell code outside 1..2.
+  bool RequestMove(const BoardGrid& board, CellCode side);
+
+  // Drops any pending move and ends the engine: END, then a kill when it has
+  // not exited a second later. Emits nothing. NewGame starts a fresh engine.
+  void Stop();
+
+  // Whether a move has been asked for (or waits to be asked) and has not
+  // come back yet.
+  bool Pending() const;
+  // Whether the engine's process exists (started or starting).
+  bool Running() const;
+  // The position as the client has told it to the engine, with the engine's
+  // accepted replies on it.
+  const BoardGrid& Board() const { return board_; }
+  // The engine's process id while it runs, else 0; for tests and tools.
+  qint64 ProcessId() const;
+  // No reply within this many milliseconds is a fault: twice the turn time
+  // plus a second.
+  int MoveTimeoutMs() const { return 2 * settings_.TurnTimeMs + 1000; }
+
+ signals:
+  // The engine's move, checked: on the board and on an empty cell. It is
+  // already on Board().
+  void MoveReady(tavrin::Point cell);
+  // A fault; the engine has been ended. `engineWords` holds what the engine
+  // said, when it said something.
+  void Failed(tavrin::EngineFault kind, const QString& engineWords);
+
+ private:
+  // What the line sent last waits for.
+  enum class Await { Nothing, StartOk, RestartOk, Move };
+  struct Command {
+    QByteArray Text;  // one or more lines, each ending in CR LF
+    Await Reply = Await::Nothing;
+    CellCode Side = CellEmpty;  // for a move: the colour that plays it
+  };
+
+  void Launch();
+  void Queue(Command command);
+  void SendNext();
+  void ReadReplies();
+  void HandleLine(const QByteArray& line);
+  void HandleMove(const QByteArray& line);
+  void OnFinished();
+  void OnTimeout();
+  void Fail(EngineFault kind, const QString& words);
+  // Ends the current process (END, then a kill a second later) without
+  // waiting and forgets its queue; its output is read no more.
+  void Retire();
+  // Retires the current process and starts a fresh one, keeping the queue.
+  void Relaunch();
+
+  TEngineSettings settings_;
+  QProcess* process_ = nullptr;
+  bool started_ = false;   // the process runs and its stdin is open
+  bool ready_ = false;     // START was answered OK
+  bool gameSent_ = false;  // a game command went out since START or RESTART
+  bool gameOn_ = false;    // NewGame was called and no fault or Stop since
+  std::deque<Command> queue_;
+  Await awaiting_ = Await::Nothing;
+  CellCode movingSide_ = CellEmpty;
+  // The colour the engine takes for its own after the last command.
+  CellCode engineSide_ = CellComputer;
+  // Told to the engine so far; a pending move must fit it.
+  BoardGrid board_{};
+  // Counts processes started and ended; a signal from an older process, or
+  // one queued before the current process began, finds it changed.
+  quint64 generation_ = 0;
+  QTimer timer_;
+  std::vector<QPointer<QProcess>> retired_;
+};
+
+}  // namespace tavrin
+
+Q_DECLARE_METATYPE(tavrin::Point)
+Q_DECLARE_METATYPE(tavrin::EngineFault)

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// A scripted stand-in for a brain-protocol engine, for the client's tests.
+//
+//   fake_engine MODE [LOG]
+//
+// Every line it reads is appended to LOG, as received. It plays the first
+// empty cell, column by column, unless MODE says otherwise:
+//   good       answers everything well, with MESSAGE and DEBUG lines mixed in
+//   slow:MS    like good, but waits MS milliseconds before each move
+//   die        exits with code 3 at the first move request
+//   crash      exits with code 1 before reading anything
+//   refuse     answers START with an ERROR
+//   garbage    answers moves with words
+//   offboard   answers moves with a cell off the board
+//   occupied   answers TURN with the opponent's own cell
+//   error      answers moves with ERROR
+//   silent     never answers a move, ignores END and stays on after its
+//              input closes
+//   mute       like silent, and does not answer START either
+//   norestart  answers RESTART with UNKNOWN
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+bool taken[20][20];
+
+void Send(const std::string& line) {
+  std::cout << line << "\r\n" << std::flush;
+}
+
+void Clear() {
+  for (auto& column : taken)
+    for (bool& cell : column) cell = false;
+}
+
+std::string FirstEmpty() {
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 20; ++y)
+      if (!taken[x][y]) {
+        taken[x][y] = true;
+        return std::to_string(x) + "," + std::to_string(y);
+      }
+  return "ERROR board full";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "good";
+  std::ofstream log;
+  if (argc > 2) log.open(argv[2], std::ios::app | std::ios::binary);
+  if (mode == "crash") return 1;
+  int delayMs = 0;
+  if (mode.rfind("slow:", 0) == 0) delayMs = std::atoi(mode.c_str() + 5);
+
+  const bool silent = mode == "silent" || mode == "mute";
+  std::string line;
+  bool inBoard = false;
+  while (std::getline(std::cin, line)) {
+    if (log.is_open()) log << line << '\n' << std::flush;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string word = line.substr(0, line.find(' '));
+    std::string lastOpponent;
+
+    if (inBoard) {
+      if (line == "DONE") {
+        inBoard = false;
+      } else {
+        int x = -1, y = -1, f = 0;
+        if (std::sscanf(line.c_str(), "%d,%d,%d", &x, &y, &f) == 3 && x >= 0 && x < 20 &&
+            y >= 0 && y < 20)
+          taken[x][y] = true;
+        continue;
+      }
+    } else if (word == "START") {
+      Clear();
+      if (mode != "mute") Send(mode == "refuse" ? "ERROR board size not supported" : "OK");
+      continue;
+    } else if (word == "RESTART") {
+      Clear();
+      Send(mode == "norestart" ? "UNKNOWN RESTART" : "OK");
+      continue;
+    } else if (word == "END") {
+      if (silent) continue;
+      return 0;
+    } else if (word == "BOARD") {
+      Clear();
+      inBoard = true;
+      continue;
+    } else if (word == "TURN") {
+      int x = -1, y = -1;
+      if (std::sscanf(line.c_str() + 4, " %d,%d", &x, &y) == 2 && x >= 0 && x < 20 && y >= 0 &&
+          y < 20)
+        taken[x][y] = true;
+      lastOpponent = std::to_string(x) + "," + std::to_string(y);
+    } else if (word != "BEGIN") {
+      continue;  // INFO and the rest need no answer
+    }
+
+    // A move is asked for: BEGIN, TURN or the DONE of a BOARD block.
+    if (mode == "die") return 3;
+    if (silent) continue;
+    if (mode == "garbage") {
+      Send("I think I will play in the middle");
+    } else if (mode == "offboard") {
+      Send("20,5");
+    } else if (mode == "occupied") {
+      Send(lastOpponent);
+    } else if (mode == "error") {
+      Send("ERROR cannot think today");
+    } else {
+      if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      Send("MESSAGE thinking hard");
+      Send("DEBUG depth 1");
+      Send(FirstEmpty());
+    }
+  }
+  if (silent) std::this_thread::sleep_for(std::chrono::hours(1));
+  return 0;
+}

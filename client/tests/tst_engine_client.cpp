@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// TEngineClient against the scripted fake engine and against pbrain-tavrin.
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <memory>
+
+#include "engine_client.h"
+
+namespace tavrin {
+char* toString(const Point& p) {
+  return qstrdup(QByteArray::number(p.X).append(',').append(QByteArray::number(p.Y)).constData());
+}
+}  // namespace tavrin
+
+using tavrin::BoardGrid;
+using tavrin::CellComputer;
+using tavrin::CellEmpty;
+using tavrin::CellHuman;
+using tavrin::EngineFault;
+using tavrin::Point;
+using tavrin::TEngineClient;
+using tavrin::TEngineSettings;
+
+namespace {
+
+// Neither running nor a zombie waiting to be reaped.
+bool Gone(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
+
+Point MoveAt(const QSignalSpy& spy, int i) { return spy.at(i).at(0).value<Point>(); }
+
+}  // namespace
+
+class TestEngineClient : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString log_;
+
+  TEngineSettings Fake(const QString& mode, int turnTimeMs = 1000) {
+    return {FAKE_ENGINE_PATH, {mode, log_}, turnTimeMs};
+  }
+  // Every line the fake engine has read, each with the CR it came with.
+  QStringList Received() const {
+    QFile file(log_);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+  // The lines from the last one equal to `from` on, without their CR.
+  QStringList ReceivedFrom(const QString& from) const {
+    QStringList lines = Received();
+    const qsizetype start = lines.lastIndexOf(from + '\r');
+    if (start < 0) return {};
+    lines = lines.mid(start);
+    for (QString& line : lines) line.chop(line.endsWith('\r') ? 1 : 0);
+    return lines;
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(dir_.isValid());
+    log_ = dir_.filePath("received.log");
+    QFile::remove(log_);
+  }
+
+  void protocolFromStartToEnd() {
+    TEngineClient client(Fake("good"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    QVERIFY(!client.HumanMoved({9, 9}));  // no game yet
+    client.NewGame(false);
+    const qint64 pid = client.ProcessId();
+    QVERIFY(pid > 0);
+
+    QVERIFY(client.HumanMoved({9, 9}));
+    QVERIFY(client.Pending());
+    QVERIFY(!client.HumanMoved({5, 5}));  // one move at a time
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
+    QVERIFY(!client.Pending());
+    QCOMPARE(client.Board()[9][9], CellHuman);
+    QCOMPARE(client.Board()[0][0], CellComputer);
+
+    QVERIFY(!client.HumanMoved({0, 0}));   // taken by the engine
+    QVERIFY(!client.HumanMoved({20, 3}));  // off the board
+    QVERIFY(!client.HumanMoved({3, -1}));
+    QVERIFY(client.HumanMoved({5, 5}));
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(MoveAt(moves, 1), (Point{0, 1}));
+
+    client.Stop();
+    QVERIFY(!client.Running());
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
+    QCOMPARE(faults.count(), 0);
+    // Every line ends in CR LF; MESSAGE and DEBUG lines in between were ignored.
+    QCOMPARE(Received(), (QStringList{"START 20\r", "INFO rule 0\r", "INFO timeout_turn 1000\r",
+                                      "INFO timeout_match 1000000000\r",
+                                      "INFO max_memory 268435456\r", "INFO game_type 1\r",
+                                      "TURN 9,9\r", "TURN 5,5\r", "END\r"}));
+  }
+
+  void engineOpensAndRestartsWhenIdle() {
+    TEngineClient client(Fake("good"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    // Two new games before the engine has even started: one START, no RESTART.
+    client.NewGame(false);
+    QVERIFY(client.HumanMoved({9, 9}));
+    client.NewGame(true);
+    const qint64 pid = client.ProcessId();
+    QVERIFY(client.Pending());
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
+
+    client.NewGame(true);  // idle engine: RESTART, same process
+    QCOMPARE(client.Board()[0][0], CellEmpty);
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
+    QCOMPARE(client.ProcessId(), pid);
+    QCOMPARE(ReceivedFrom("START 20").mid(5),
+             (QStringList{"INFO game_type 1", "BEGIN", "RESTART", "BEGIN"}));
+  }
+
+  void wholePositionFromEitherSide() {
+    TEngineClient client(Fake("good"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    client.NewGame(false);
+    BoardGrid board{};
+    board[0][0] = CellHuman;
+    board[1][1] = CellHuman;
+    board[0][1] = CellComputer;
+
+    // Black to move: black's stones are the engine's own (field 1).
+    QVERIFY(client.RequestMove(board, CellHuman));
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(MoveAt(moves, 0), (Point{0, 2}));
+    QCOMPARE(client.Board()[0][2], CellHuman);
+    QCOMPARE(ReceivedFrom("BOARD"), (QStringList{"BOARD", "0,0,1", "0,1,2", "1,1,1", "DONE"}));
+
+    // A human stone after the engine played black goes as a whole position
+    // from white's side, not as TURN.
+    QVERIFY(client.HumanMoved({5, 5}));
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(MoveAt(moves, 1), (Point{0, 3}));
+    QCOMPARE(client.Board()[0][3], CellComputer);
+    QCOMPARE(ReceivedFrom("BOARD"),
+             (QStringList{"BOARD", "0,0,2", "0,1,1", "0,2,2", "1,1,2", "5,5,2", "DONE"}));
+  }
+
+  void requestsTheClientRefuses() {
+    TEngineClient client(Fake("good"));
+    BoardGrid board{};
+    QVERIFY(!client.RequestMove(board, CellComputer));  // no game yet
+    client.NewGame(false);
+    QVERIFY(!client.RequestMove(board, CellEmpty));
+    QVERIFY(!client.RequestMove(board, 3));
+    board[4][4] = 7;
+    QVERIFY(!client.RequestMove(board, CellComputer));
+    BoardGrid full{};
+    for (auto& column : full) column.fill(CellHuman);
+    QVERIFY(!client.RequestMove(full, CellComputer));
+    QVERIFY(!client.Pending());
+  }
+
+  void faults_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("turnTimeMs");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("words");
+    const QString fake = FAKE_ENGINE_PATH;
+    const auto kind = [](EngineFault k) { return static_cast<int>(k); };
+    QTest::newRow("missing") << "/nonexistent/pbrain-x" << "" << 1000
+                             << kind(EngineFault::CannotStart) << "";
+    // The test's own source file: there, but not executable.
+    QTest::newRow("not executable") << QString(__FILE__) << "" << 1000
+                                    << kind(EngineFault::CannotStart) << "";
+    QTest::newRow("crashes at once") << fake << "crash" << 1000 << kind(EngineFault::CannotStart)
+                                     << "";
+    QTest::newRow("refuses START") << fake << "refuse" << 1000 << kind(EngineFault::StartRefused)
+                                   << "board size not supported";
+    QTest::newRow("ERROR") << fake << "error" << 1000 << kind(EngineFault::EngineError)
+                           << "cannot think today";
+    QTest::newRow("garbage") << fake << "garbage" << 1000 << kind(EngineFault::Garbage)
+                             << "I think I will play in the middle";
+    QTest::newRow("off the board") << fake << "offboard" << 1000
+                                   << kind(EngineFault::InvalidMove) << "20,5";
+    QTest::newRow("occupied") << fake << "occupied" << 1000 << kind(EngineFault::InvalidMove)
+                              << "9,9";
+    QTest::newRow("never answers") << fake << "silent" << 100 << kind(EngineFault::Timeout) << "";
+    QTest::newRow("never answers START") << fake << "mute" << 100 << kind(EngineFault::Timeout)
+                                         << "";
+    QTest::newRow("dies") << fake << "die" << 1000 << kind(EngineFault::Died) << "";
+  }
+
+  void faults() {
+    QFETCH(QString, program);
+    QFETCH(QString, mode);
+    QFETCH(int, turnTimeMs);
+    QFETCH(int, kind);
+    QFETCH(QString, words);
+    TEngineSettings settings{program, {}, turnTimeMs};
+    settings.StartTimeoutMs = 1500;
+    if (!mode.isEmpty()) settings.Arguments = {mode, log_};
+    TEngineClient client(settings);
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+
+    client.NewGame(false);
+    const qint64 pid = client.ProcessId();
+    QCOMPARE(faults.count(), 0);  // never from inside the call
+    QVERIFY(client.HumanMoved({9, 9}));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(faults.wait(10000));
+    QCOMPARE(faults.at(0).at(0).value<EngineFault>(), static_cast<EngineFault>(kind));
+    QCOMPARE(faults.at(0).at(1).toString(), words);
+    if (kind == static_cast<int>(EngineFault::Timeout))
+      QVERIFY(clock.elapsed() >= (mode == "mute" ? 1500 : client.MoveTimeoutMs()) - 50);
+    QVERIFY(!client.Pending());
+    QVERIFY(!client.Running());
+    QVERIFY(!client.HumanMoved({5, 5}));  // the game is over until NewGame
+    if (pid > 0) QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
+    QTest::qWait(100);
+    QCOMPARE(faults.count(), 1);
+    QCOMPARE(moves.count(), 0);
+  }
+
+  void newGameAfterAFaultStartsAFreshEngine() {
+    TEngineClient client(Fake("die"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame(false);
+    QVERIFY(client.HumanMoved({9, 9}));
+    QVERIFY(faults.wait(5000));
+    const qint64 first = client.ProcessId();
+    QCOMPARE(first, 0);
+    client.NewGame(true);
+    QVERIFY(client.Running());
+    QVERIFY(client.ProcessId() > 0);
+    // The same dying engine: it dies again at BEGIN, and says so once.
+    QVERIFY(faults.wait(5000));
+    QCOMPARE(faults.count(), 2);
+    QCOMPARE(Received().count("START 20\r"), 2);
+    QCOMPARE(moves.count(), 0);
+  }
+
+  void newGameDropsThePendingMove() {
+    TEngineClient client(Fake("slow:400"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame(false);
+    const qint64 oldPid = client.ProcessId();
+    QVERIFY(client.HumanMoved({0, 0}));  // the old engine would answer 0,1
+    QTRY_VERIFY(Received().contains("TURN 0,0\r"));
+    client.NewGame(false);  // while it thinks
+    QVERIFY(!client.Pending());
+    QVERIFY(client.HumanMoved({5, 5}));  // a fresh engine answers 0,0
+    QVERIFY(moves.wait(5000));
+    QTest::qWait(600);  // long past the old engine's answer
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
+    QVERIFY(client.ProcessId() != oldPid);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(oldPid), 3000);
+    QCOMPARE(faults.count(), 0);
+  }
+
+  void stopDropsThePendingMove() {
+    TEngineClient client(Fake("slow:300"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame(false);
+    const qint64 pid = client.ProcessId();
+    QVERIFY(client.HumanMoved({0, 0}));
+    QTRY_VERIFY(Received().contains("TURN 0,0\r"));
+    client.Stop();
+    QVERIFY(!client.Pending());
+    QTest::qWait(600);
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(faults.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
+  }
+
+  void engineWithoutRestartIsReplaced() {
+    TEngineClient client(Fake("norestart"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame(false);
+    const qint64 first = client.ProcessId();
+    QVERIFY(client.HumanMoved({9, 9}));
+    QVERIFY(moves.wait(5000));
+    client.NewGame(true);
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
+    QVERIFY(client.ProcessId() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(first), 3000);
+    QCOMPARE(faults.count(), 0);
+    // The first engine heard RESTART and END; the second one starts afresh.
+    // Both write to one log, so the old END may land among the new lines.
+    const QStringList all = Received();
+    QVERIFY(all.indexOf("RESTART\r") < all.indexOf("END\r"));
+    QCOMPARE(all.count("END\r"), 1);
+    QCOMPARE(all.count("START 20\r"), 2);
+    QStringList fresh = ReceivedFrom("START 20");
+    fresh.removeAll("END");
+    QCOMPARE(fresh,
+             (QStringList{"START 20", "INFO rule 0", "INFO timeout_turn 1000",
+                          "INFO timeout_match 1000000000", "INFO max_memory 268435456",
+                          "INFO game_type 1", "BEGIN"}));
+  }
+
+  void destructorEndsEveryEngine_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("obeysEnd");
+    QTest::newRow("exits on END") << "good" << true;
+    QTest::newRow("ignores END") << "silent" << false;
+  }
+
+  void destructorEndsEveryEngine() {
+    QFETCH(QString, mode);
+    QFETCH(bool, obeysEnd);
+    auto client = std::make_unique<TEngineClient>(Fake(mode));
+    client->NewGame(false);
+    const qint64 pid = client->ProcessId();
+    QVERIFY(client->HumanMoved({9, 9}));
+    QTRY_VERIFY(Received().contains("TURN 9,9\r"));
+    QElapsedTimer clock;
+    clock.start();
+    client.reset();
+    // Gone at once, with no event loop run: neither running nor a zombie.
+    QVERIFY(Gone(pid));
+    QVERIFY(Received().contains("END\r"));
+    if (obeysEnd) {
+      QVERIFY(clock.elapsed() < 900);
+    } else {
+      QVERIFY(clock.elapsed() >= 950);
+      QVERIFY(clock.elapsed() < 3000);
+    }
+  }
+
+  void faultTexts() {
+    const QList<EngineFault> kinds = {EngineFault::CannotStart, EngineFault::StartRefused,
+                                      EngineFault::EngineError, EngineFault::Garbage,
+                                      EngineFault::InvalidMove, EngineFault::Timeout,
+                                      EngineFault::Died};
+    QSet<QString> texts;
+    for (EngineFault kind : kinds) texts.insert(tavrin::FaultText(kind, {}));
+    QCOMPARE(texts.size(), kinds.size());  // each kind says something of its own
+    QCOMPARE(tavrin::FaultText(EngineFault::CannotStart, {}), QString("引擎无法启动"));
+    QCOMPARE(tavrin::FaultText(EngineFault::InvalidMove, "20,5"),
+             QString("引擎下了无效的一步：20,5"));
+    QCOMPARE(tavrin::FaultText(EngineFault::Died, "  "), QString("引擎意外退出"));
+    const QString longText = tavrin::FaultText(EngineFault::Garbage, QString(1000, 'a'));
+    QVERIFY(longText.size() < 300);
+    QVERIFY(longText.endsWith(QString("…")));
+  }
+
+  // pbrain-tavrin as a real engine: a few moves, then positions it must
+  // finish from either side.
+  void playsAgainstPbrainTavrin() {
+    TEngineClient client({PBRAIN_TAVRIN_PATH, {}, 1000});
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame(false);
+    const qint64 pid = client.ProcessId();
+    const QList<Point> wanted = {{9, 9}, {10, 10}, {8, 8}, {11, 11}, {9, 10}, {12, 3}};
+    int played = 0;
+    for (const Point cell : wanted) {
+      if (client.Board()[cell.X][cell.Y] != CellEmpty) continue;
+      const BoardGrid before = client.Board();
+      QVERIFY(client.HumanMoved(cell));
+      QVERIFY(moves.wait(5000));
+      const Point reply = MoveAt(moves, moves.count() - 1);
+      QVERIFY(tavrin::OnBoard(reply));
+      QCOMPARE(before[reply.X][reply.Y], CellEmpty);
+      QVERIFY(!(reply == cell));
+      QCOMPARE(client.Board()[reply.X][reply.Y], CellComputer);
+      ++played;
+    }
+    QVERIFY(played >= 4);
+
+    client.NewGame(true);  // RESTART, then BEGIN
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(client.ProcessId(), pid);
+
+    BoardGrid board{};
+    for (int x = 5; x <= 8; ++x) {
+      board[x][5] = CellComputer;  // an open four of white
+      board[x - 1][7] = CellHuman;
+    }
+    board[15][15] = CellHuman;
+    QVERIFY(client.RequestMove(board, CellComputer));
+    QVERIFY(moves.wait(5000));
+    Point win = MoveAt(moves, moves.count() - 1);
+    QVERIFY2(win == (Point{4, 5}) || win == (Point{9, 5}), QTest::toString(win));
+
+    // The same position with black to move: black's four on row 7 is the
+    // engine's own now.
+    QVERIFY(client.RequestMove(board, CellHuman));
+    QVERIFY(moves.wait(5000));
+    win = MoveAt(moves, moves.count() - 1);
+    QVERIFY2(win == (Point{3, 7}) || win == (Point{8, 7}), QTest::toString(win));
+    QCOMPARE(faults.count(), 0);
+
+    client.Stop();
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestEngineClient)
+#include "tst_engine_client.moc"
