@@ -45,7 +45,7 @@ TEST_P(RefusedInProcess, LeavesTheBoardExactlyAsItWas) {
   EXPECT_EQ(Feed(engine, refused.Lines), std::vector<std::string>{refused.Reply});
   EXPECT_EQ(engine.Board(), before);
   EXPECT_TRUE(engine.Started());
-  EXPECT_FALSE(engine.InBoardBlock());
+  EXPECT_FALSE(engine.InBlock());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedInProcess, ::testing::ValuesIn(RefusedCommands()),
@@ -57,7 +57,7 @@ TEST(BrainEngine, RefusedBeforeStartLeavesNothing) {
     EXPECT_EQ(Feed(engine, lines), std::vector<std::string>{"ERROR game not started"}) << lines.front();
     EXPECT_EQ(engine.Board(), BoardGrid{}) << lines.front();
     EXPECT_FALSE(engine.Started());
-    EXPECT_FALSE(engine.InBoardBlock());
+    EXPECT_FALSE(engine.InBlock());
   }
 }
 
