@@ -246,7 +246,7 @@ TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
     return NoReply();
   }
   otherRule_ = true;
-  const std::string shown = rule ? std::to_string((*rule)[0]) : Echo(value);
+  const std::string shown = rule ? std::to_string((*rule)[0]) : value.empty() ? "(none)" : Echo(value);
   return Error("rule " + shown + " is not supported, only freestyle (rule 0)");
 }
 

@@ -82,6 +82,7 @@ inline std::vector<RefusedCommand> RefusedCommands() {
       {"RuleExactFive", {"INFO rule 1"}, "ERROR rule 1 is not supported, only freestyle (rule 0)"},
       {"RuleRenju", {"info RULE 4"}, "ERROR rule 4 is not supported, only freestyle (rule 0)"},
       {"RuleContinuous", {"INFO rule 2"}, "ERROR rule 2 is not supported, only freestyle (rule 0)"},
+      {"RuleMissing", {"INFO rule"}, "ERROR rule (none) is not supported, only freestyle (rule 0)"},
       {"RuleNotANumber", {"INFO rule \x1b[2J"}, "ERROR rule ?[2J is not supported, only freestyle (rule 0)"},
       {"Swap2Block", {"SWAP2BOARD", "7,7", "8,7", "7,8", "DONE"}, "ERROR SWAP2BOARD is not supported"},
       {"Swap2EmptyBlock", {"swap2board", "done"}, "ERROR SWAP2BOARD is not supported"},
