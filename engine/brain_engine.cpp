@@ -30,6 +30,16 @@ constexpr std::string_view MalformedStoneLine = "malformed BOARD line, expected 
 constexpr std::string_view BadField = "BOARD field must be 1 or 2";
 constexpr std::string_view RepeatedCell = "BOARD names a cell twice";
 constexpr std::string_view DoneWithoutBoard = "DONE without BOARD";
+constexpr std::string_view LineTooLong = "line too long";
+
+// Commands of other managers and protocol extensions that open a block of
+// stone lines closed by DONE. The engine plays none of them; each block is
+// read to its end and refused once.
+constexpr std::string_view RefusedBlocks[] = {"SWAP2BOARD", "SWAPBOARD", "SHOWFORBID", "BALANCE",
+                                              "YXBOARD"};
+
+// The longest piece of input repeated in a reply.
+constexpr std::size_t EchoLength = 40;
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -90,13 +100,23 @@ ParsedCell ParseCell(std::string_view text) {
   return {cell, {}};
 }
 
-// Control characters of an echoed line are shown as '?', so an echo can never
-// break the one-line-per-reply framing.
-std::string Printable(std::string_view text) {
-  std::string shown(text);
+// Input repeated in a reply: at most EchoLength characters, cut with "...",
+// and every byte outside printable ASCII shown as '?', so an echo can never
+// break the one-line-per-reply framing or carry terminal controls.
+std::string Echo(std::string_view text) {
+  const bool cut = text.size() > EchoLength;
+  std::string shown(text.substr(0, EchoLength));
   for (char& c : shown)
-    if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
+    if (c < ' ' || c > '~') c = '?';
+  if (cut) shown += "...";
   return shown;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 TBrainReply Reply(std::string line) { return {{std::move(line)}, false}; }
@@ -131,7 +151,7 @@ const std::vector<TBrainEngine::Command>& TBrainEngine::Commands() {
 TBrainReply TBrainEngine::Handle(std::string_view rawLine) {
   const std::string_view line = Trim(rawLine);
   if (line.empty()) return NoReply();
-  if (block_) return AnswerBoardBlockLine(line);
+  if (block_) return AnswerBlockLine(line);
 
   const SplitLine split = Split(line);
   for (const Command& command : Commands()) {
@@ -139,7 +159,19 @@ TBrainReply TBrainEngine::Handle(std::string_view rawLine) {
     if (command.NeedsStart && !started_) return Error(NotStarted);
     return (this->*command.Handle)(split.Args);
   }
-  return Reply("UNKNOWN " + Printable(line));
+  for (const std::string_view refused : RefusedBlocks) {
+    if (refused != split.Word) continue;
+    block_ = Block{};
+    block_->Error = std::string(refused) + " is not supported";
+    return NoReply();
+  }
+  return Reply("UNKNOWN " + Echo(line));
+}
+
+TBrainReply TBrainEngine::HandleOverlongLine() {
+  if (!block_) return Error(LineTooLong);
+  if (!block_->Error) block_->Error = std::string(LineTooLong);
+  return NoReply();
 }
 
 TBrainReply TBrainEngine::AnswerStart(std::string_view args) {
@@ -174,14 +206,14 @@ TBrainReply TBrainEngine::AnswerTurn(std::string_view args) {
 }
 
 TBrainReply TBrainEngine::AnswerBoard(std::string_view) {
-  block_.emplace();
+  block_ = Block{};
   if (!started_) block_->Error = std::string(NotStarted);
   return NoReply();
 }
 
 TBrainReply TBrainEngine::AnswerDone(std::string_view) {
   if (!block_) return Error(DoneWithoutBoard);
-  const BoardBlock block = std::move(*block_);
+  const Block block = std::move(*block_);
   block_.reset();
   if (block.Error) return Error(*block.Error);
   const BoardGrid before = game_.Board;
@@ -198,15 +230,31 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
   return Ok();
 }
 
-// Settings such as timeouts and the rule are taken without a reply; the
-// engine plays the same way whatever they say.
-TBrainReply TBrainEngine::AnswerInfo(std::string_view) { return NoReply(); }
+// Settings are taken without a reply. The engine answers at once and keeps
+// next to nothing, so timeouts, time left, memory limits, the game type, the
+// folder and the evaluate cell change nothing. The rule does: the engine
+// plays freestyle only, and says so at once for any other rule, so that a
+// manager can stop the match instead of losing games on fouls.
+TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
+  const auto keyEnd = std::find_if(args.begin(), args.end(), IsSpace);
+  const std::string_view key = args.substr(0, static_cast<std::size_t>(keyEnd - args.begin()));
+  if (!EqualsIgnoringCase(key, "rule")) return NoReply();
+  const std::string_view value = Trim(args.substr(key.size()));
+  const auto rule = ParseNumbers(value, 1);
+  if (rule && (*rule)[0] == 0) {
+    otherRule_ = false;
+    return NoReply();
+  }
+  otherRule_ = true;
+  const std::string shown = rule ? std::to_string((*rule)[0]) : value.empty() ? "(none)" : Echo(value);
+  return Error("rule " + shown + " is not supported, only freestyle (rule 0)");
+}
 
 TBrainReply TBrainEngine::AnswerAbout(std::string_view) { return Reply(AboutText()); }
 
 TBrainReply TBrainEngine::AnswerEnd(std::string_view) { return {{}, true}; }
 
-TBrainReply TBrainEngine::AnswerBoardBlockLine(std::string_view line) {
+TBrainReply TBrainEngine::AnswerBlockLine(std::string_view line) {
   const SplitLine split = Split(line);
   if (split.Word == "DONE") return AnswerDone(split.Args);
   if (split.Word == "END") return AnswerEnd(split.Args);
@@ -230,7 +278,7 @@ TBrainReply TBrainEngine::AnswerBoardBlockLine(std::string_view line) {
 }
 
 TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
-  if (FindFive(game_.Board)) {
+  if (!otherRule_ && FindFive(game_.Board)) {
     game_.Board = restore;
     return Error(HoldsFive);
   }

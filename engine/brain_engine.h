@@ -18,9 +18,10 @@
 
 namespace tavrin {
 
-// What one input line produced: the lines to send back (often one, none for
-// INFO, blank lines and the stone lines of a BOARD block) and whether the
-// program should stop now.
+// What one input line produced: the lines to send back (never more than one:
+// none for INFO, blank lines and the lines inside a block, one for every
+// other command and for the DONE that closes a block) and whether the program
+// should stop now.
 struct TBrainReply {
   std::vector<std::string> Lines;
   bool Exit = false;
@@ -35,13 +36,20 @@ class TBrainEngine {
 
   // Handles one input line, with or without its line end.
   TBrainReply Handle(std::string_view line);
+  // Handles a line that was too long to be kept: refused at once, or inside
+  // a block as the block's fault, answered at its DONE.
+  TBrainReply HandleOverlongLine();
 
   // The board as the engine holds it: CellComputer for the engine's own
   // stones, CellHuman for the opponent's.
   const BoardGrid& Board() const { return game_.Board; }
   bool Started() const { return started_; }
-  // Whether a BOARD block is open and waiting for DONE.
-  bool InBoardBlock() const { return block_.has_value(); }
+  // Whether a block of stone lines (BOARD, or one that is read only to be
+  // refused, such as SWAP2BOARD) is open and waiting for DONE.
+  bool InBlock() const { return block_.has_value(); }
+  // Whether a rule other than freestyle was announced (and refused); moves
+  // are then made even on a board that holds five.
+  bool OtherRuleAnnounced() const { return otherRule_; }
 
  private:
   using Handler = TBrainReply (TBrainEngine::*)(std::string_view args);
@@ -63,17 +71,19 @@ class TBrainEngine {
   TBrainReply AnswerAbout(std::string_view args);
   TBrainReply AnswerEnd(std::string_view args);
 
-  // One line inside a BOARD block, up to and including its DONE.
-  TBrainReply AnswerBoardBlockLine(std::string_view line);
+  // One line inside a block, up to and including its DONE.
+  TBrainReply AnswerBlockLine(std::string_view line);
 
   // Lets the computer move on the current board and answers its cell. When
   // no move may be made, the board is set back to `restore` and the reply is
-  // an error.
+  // an error. A five on the board stops play only under freestyle: under a
+  // rule the engine refused, a five or six need not end the game, and a
+  // manager waiting for a move must get one.
   TBrainReply MoveOrRestore(const BoardGrid& restore);
 
-  // The stones an open BOARD block has listed so far; Error holds the first
-  // fault met, answered at DONE.
-  struct BoardBlock {
+  // The stones an open block has listed so far; Error holds the first fault
+  // met, answered at DONE. A refused block has its Error from the start.
+  struct Block {
     BoardGrid Stones{};
     std::optional<std::string> Error;
   };
@@ -83,7 +93,8 @@ class TBrainEngine {
   TSilentView view_;
   TGameState game_{view_};
   bool started_ = false;
-  std::optional<BoardBlock> block_;
+  std::optional<Block> block_;
+  bool otherRule_ = false;
 };
 
 }  // namespace tavrin

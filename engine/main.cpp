@@ -2,20 +2,108 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // pbrain-tavrin: the computer player behind the gomoku brain protocol, one
 // command a line on stdin, replies on stdout.
-#include <iostream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "brain_engine.h"
+#include "line_splitter.h"
+#include "tavrin_version.h"
 
-int main() {
-  std::ios::sync_with_stdio(false);
-  tavrin::TBrainEngine engine;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    const tavrin::TBrainReply reply = engine.Handle(line);
-    for (const std::string& out : reply.Lines) std::cout << out << '\n';
-    std::cout.flush();
-    if (reply.Exit) return 0;
+namespace {
+
+// Longer input lines are skipped unread and refused, so no input can make
+// the engine grow.
+constexpr std::size_t MaxLineLength = 64 * 1024;
+
+constexpr std::string_view Usage =
+    "Usage: pbrain-tavrin [-h | --help | -v | --version]\n"
+    "\n"
+    "Tavrin's computer player as a gomoku brain for tournament managers.\n"
+    "It speaks the gomoku brain protocol (\"pbrain\"): one command a line on\n"
+    "standard input, one reply a line on standard output. It plays freestyle\n"
+    "(rule 0, five or more in a row wins) on a 20 x 20 board and answers at\n"
+    "once; managers start it with no arguments.\n"
+    "\n"
+    "Commands: START 20, RESTART, BEGIN, TURN x,y, BOARD (stone lines x,y,f,\n"
+    "then DONE), TAKEBACK x,y, INFO key value, ABOUT, END.\n"
+    "Other rules, opening blocks such as SWAP2BOARD and lines over 64 KiB are\n"
+    "refused with one ERROR line each.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n";
+
+// Writes all of the text to the descriptor; false when it cannot.
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
   }
-  return 0;
+  return true;
+}
+
+// Tells on stderr, if it can, why replies cannot be sent.
+int LostOutput(int error) {
+  const std::string message =
+      std::string("pbrain-tavrin: cannot write a reply: ") + std::strerror(error) + "\n";
+  WriteAll(STDERR_FILENO, message);
+  return 1;
+}
+
+int RunEngine() {
+  tavrin::TBrainEngine engine;
+  tavrin::TLineSplitter splitter(MaxLineLength);
+  int writeError = 0;
+  bool exitAsked = false;
+  const auto onLine = [&](std::string_view line, bool tooLong) {
+    const tavrin::TBrainReply reply = tooLong ? engine.HandleOverlongLine() : engine.Handle(line);
+    std::string out;
+    for (const std::string& text : reply.Lines) out += text + '\n';
+    // Each reply goes out whole in one write, unbuffered: nothing waits to
+    // be flushed, and a failure is seen at once.
+    if (!WriteAll(STDOUT_FILENO, out)) {
+      writeError = errno;
+      return false;
+    }
+    exitAsked = reply.Exit;
+    return !reply.Exit;
+  };
+
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string message =
+          std::string("pbrain-tavrin: cannot read commands: ") + std::strerror(errno) + "\n";
+      WriteAll(STDERR_FILENO, message);
+      return 1;
+    }
+    const bool goOn = n == 0 ? splitter.Finish(onLine)
+                             : splitter.Feed({chunk, static_cast<std::size_t>(n)}, onLine);
+    if (writeError != 0) return LostOutput(writeError);
+    if (exitAsked || n == 0 || !goOn) return 0;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 1) return RunEngine();
+  const std::string_view option = argv[1];
+  if (argc == 2 && (option == "-h" || option == "--help"))
+    return WriteAll(STDOUT_FILENO, Usage) ? 0 : LostOutput(errno);
+  if (argc == 2 && (option == "-v" || option == "--version"))
+    return WriteAll(STDOUT_FILENO, std::string("pbrain-tavrin ") + tavrin::Version + "\n") ? 0
+                                                                                          : LostOutput(errno);
+  WriteAll(STDERR_FILENO, "pbrain-tavrin: unknown argument: " + std::string(option) + "\n\n");
+  WriteAll(STDERR_FILENO, Usage);
+  return 2;
 }

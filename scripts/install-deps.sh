@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++                      # build
+  clang libclang-rt-14-dev                   # second compiler, libFuzzer and sanitizers
   qt6-base-dev                               # the desktop program
   fonts-wqy-microhei                         # Chinese menu captions and messages
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks

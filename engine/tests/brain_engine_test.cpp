@@ -45,7 +45,7 @@ TEST_P(RefusedInProcess, LeavesTheBoardExactlyAsItWas) {
   EXPECT_EQ(Feed(engine, refused.Lines), std::vector<std::string>{refused.Reply});
   EXPECT_EQ(engine.Board(), before);
   EXPECT_TRUE(engine.Started());
-  EXPECT_FALSE(engine.InBoardBlock());
+  EXPECT_FALSE(engine.InBlock());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedInProcess, ::testing::ValuesIn(RefusedCommands()),
@@ -57,7 +57,7 @@ TEST(BrainEngine, RefusedBeforeStartLeavesNothing) {
     EXPECT_EQ(Feed(engine, lines), std::vector<std::string>{"ERROR game not started"}) << lines.front();
     EXPECT_EQ(engine.Board(), BoardGrid{}) << lines.front();
     EXPECT_FALSE(engine.Started());
-    EXPECT_FALSE(engine.InBoardBlock());
+    EXPECT_FALSE(engine.InBlock());
   }
 }
 
@@ -122,6 +122,49 @@ TEST(BrainEngine, SilentLinesAndExit) {
   const TBrainReply end = engine.Handle("END\r\n");
   EXPECT_TRUE(end.Lines.empty());
   EXPECT_TRUE(end.Exit);
+}
+
+// A line too long to be kept is refused at once outside a block; inside a
+// block it is the block's fault, answered once at DONE.
+TEST(BrainEngine, OverlongLineIsRefusedOnce) {
+  TBrainEngine engine;
+  ASSERT_EQ(Feed(engine, BaseLines), BaseReplies);
+  const BoardGrid before = engine.Board();
+  EXPECT_EQ(engine.HandleOverlongLine().Lines, std::vector<std::string>{"ERROR line too long"});
+
+  EXPECT_EQ(Feed(engine, {"BOARD", "7,7,1"}), std::vector<std::string>{});
+  EXPECT_TRUE(engine.HandleOverlongLine().Lines.empty());
+  EXPECT_EQ(Feed(engine, {"7,8,3", "DONE"}), std::vector<std::string>{"ERROR line too long"});
+  EXPECT_EQ(engine.Board(), before);
+  EXPECT_FALSE(engine.InBlock());
+}
+
+// Under a refused rule a move request on a board with five still gets a
+// move, on an empty cell, with only that stone added; rule 0 restores the
+// freestyle refusal.
+TEST(BrainEngine, RefusedRuleStillMovesOnABoardWithFive) {
+  TBrainEngine engine;
+  EXPECT_EQ(Ask(engine, "START 20"), "OK");
+  EXPECT_EQ(Ask(engine, "INFO rule 1"), "ERROR rule 1 is not supported, only freestyle (rule 0)");
+  EXPECT_TRUE(engine.OtherRuleAnnounced());
+  const std::vector<std::string> six = {"BOARD", "3,3,2", "4,3,2", "5,3,2", "6,3,2", "7,3,2", "8,3,2"};
+  Feed(engine, six);
+  const std::string move = Ask(engine, "DONE");
+  const std::size_t comma = move.find(',');
+  ASSERT_NE(comma, std::string::npos) << move;
+  const int x = std::stoi(move.substr(0, comma));
+  const int y = std::stoi(move.substr(comma + 1));
+  BoardGrid expected{};
+  for (int col = 3; col <= 8; ++col) expected[col][3] = CellHuman;
+  ASSERT_TRUE(OnBoard(x, y)) << move;
+  EXPECT_EQ(expected[x][y], CellEmpty) << move;
+  expected[x][y] = CellComputer;
+  EXPECT_EQ(engine.Board(), expected);
+
+  EXPECT_TRUE(Feed(engine, {"INFO rule 0"}).empty());
+  EXPECT_FALSE(engine.OtherRuleAnnounced());
+  EXPECT_EQ(Ask(engine, "BEGIN"), "ERROR board holds five");
+  EXPECT_EQ(engine.Board(), expected);
 }
 
 }  // namespace

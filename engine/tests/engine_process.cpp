@@ -13,6 +13,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -26,6 +27,17 @@ constexpr auto ExitTimeout = std::chrono::seconds(10);
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return text;
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
 }
 
 }  // namespace
@@ -136,6 +148,80 @@ int TEngineProcess::WaitExit() {
   }
   pid_ = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TRunResult RunEngineOnce(const std::vector<std::string>& args, std::string_view input,
+                         TOutput output, bool defaultSigpipe) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int in[2];
+  int out[2] = {-1, -1};
+  int err[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe2 failed");
+  // The whole input fits in the pipe, so it is written before the engine
+  // starts and nothing can block.
+  if (input.size() > 32768) throw std::invalid_argument("input too long for one run");
+  if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+    throw std::runtime_error("cannot write the input");
+  CloseFd(in[1]);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  switch (output) {
+    case TOutput::Pipe:
+    case TOutput::ReaderGone:
+      posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+      break;
+    case TOutput::FullDevice:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+    case TOutput::Closed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+  }
+  if (output == TOutput::ReaderGone) CloseFd(out[0]);
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (defaultSigpipe) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  }
+
+  std::vector<std::string> words = {PBRAIN_TAVRIN_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, PBRAIN_TAVRIN_PATH, &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  CloseFd(in[0]);
+  CloseFd(out[1]);
+  CloseFd(err[1]);
+  if (spawned != 0) {
+    CloseFd(out[0]);
+    CloseFd(err[0]);
+    throw std::runtime_error("cannot start " + std::string(PBRAIN_TAVRIN_PATH));
+  }
+
+  TRunResult result;
+  if (out[0] >= 0) result.Out = ReadAll(out[0]);
+  result.Err = ReadAll(err[0]);
+  CloseFd(out[0]);
+  CloseFd(err[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.Signal = WTERMSIG(status);
+  return result;
 }
 
 }  // namespace tavrin::testing

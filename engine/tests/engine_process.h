@@ -49,4 +49,27 @@ class TEngineProcess {
   std::string buffer_;
 };
 
+// Where a one-shot run sends the engine's standard output.
+enum class TOutput {
+  Pipe,        // a pipe, read back into TRunResult::Out
+  FullDevice,  // /dev/full: every write fails
+  Closed,      // no standard output at all
+  ReaderGone,  // a pipe whose reading end is closed before the engine runs
+};
+
+// How a one-shot run ended.
+struct TRunResult {
+  int ExitCode = -1;  // -1 when the engine was ended by a signal
+  int Signal = 0;     // the signal that ended it, else 0
+  std::string Out;
+  std::string Err;
+};
+
+// Runs pbrain-tavrin once with the arguments, hands it all of `input` and
+// closes its stdin, and waits for it to end. `defaultSigpipe` starts it with
+// SIGPIPE's default action, as a manager that does not ignore the signal
+// would; otherwise it inherits this process's ignored SIGPIPE.
+TRunResult RunEngineOnce(const std::vector<std::string>& args, std::string_view input,
+                         TOutput output = TOutput::Pipe, bool defaultSigpipe = true);
+
 }  // namespace tavrin::testing

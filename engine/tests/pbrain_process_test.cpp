@@ -3,6 +3,7 @@
 // Talks to the real pbrain-tavrin executable over its stdin and stdout.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <regex>
 #include <string>
@@ -173,6 +174,82 @@ TEST(EngineProcess, EndInsideBoardBlockExits) {
   engine.SendLines({"BOARD", "10,10,1", "END"});
   EXPECT_EQ(engine.ReadToEnd(), "");
   EXPECT_EQ(engine.WaitExit(), 0);
+}
+
+// A rule the engine does not play is refused at once with one line; a
+// manager that plays on still gets a move on every request, even on a board
+// that holds six in a row, which is no win under exact five.
+TEST(EngineProcess, RefusesOtherRulesAndStillMoves) {
+  TEngineProcess engine;
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  engine.SendLine("INFO rule 0");
+  EXPECT_EQ(engine.Ask("INFO rule 1"), "ERROR rule 1 is not supported, only freestyle (rule 0)");
+  EXPECT_EQ(engine.Ask("INFO rule 4"), "ERROR rule 4 is not supported, only freestyle (rule 0)");
+  engine.SendLines({"BOARD", "3,3,2", "4,3,2", "5,3,2", "6,3,2", "7,3,2", "8,3,2"});
+  const std::string move = engine.Ask("DONE");
+  const std::optional<Point> cell = ParseMove(move);
+  ASSERT_TRUE(cell) << move;
+  EXPECT_FALSE(cell->Y == 3 && cell->X >= 3 && cell->X <= 8) << move;
+  EXPECT_EQ(engine.Ask("TAKEBACK " + move), "OK");
+  // Back under freestyle the six ends the game again.
+  engine.SendLine("INFO rule 0");
+  EXPECT_EQ(engine.Ask("BEGIN"), "ERROR board holds five");
+  ExpectCleanEnd(engine);
+}
+
+// A 40 MB line is skipped without being kept or echoed and refused once;
+// the next command is served as usual.
+TEST(EngineProcess, RefusesAHugeLineOnceAndGoesOn) {
+  TEngineProcess engine;
+  engine.Send("TURN " + std::string(40u << 20, '7') + "\r\n");
+  EXPECT_EQ(engine.ReadLine(), "ERROR line too long");
+  EXPECT_EQ(engine.Ask("START 20"), "OK");
+  ExpectCleanEnd(engine);
+}
+
+TEST(EngineProcess, HelpAndVersionPrintAndExit) {
+  for (const char* option : {"-v", "--version"}) {
+    const TRunResult run = RunEngineOnce({option}, "START 20\r\n");
+    EXPECT_EQ(run.ExitCode, 0) << option;
+    EXPECT_EQ(run.Out, std::string("pbrain-tavrin ") + tavrin::Version + "\n") << option;
+    EXPECT_EQ(run.Err, "") << option;
+  }
+  for (const char* option : {"-h", "--help"}) {
+    const TRunResult run = RunEngineOnce({option}, "START 20\r\n");
+    EXPECT_EQ(run.ExitCode, 0) << option;
+    EXPECT_NE(run.Out.find("gomoku brain protocol"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("SWAP2BOARD"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Out.find("OK"), std::string::npos) << "read a command: " << run.Out;
+    EXPECT_EQ(run.Err, "") << option;
+  }
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--bogus"}, {"-v", "-h"}, {""}}) {
+    const TRunResult run = RunEngineOnce(args, "START 20\r\n");
+    EXPECT_EQ(run.ExitCode, 2) << args.front();
+    EXPECT_EQ(run.Out, "") << args.front();
+    EXPECT_NE(run.Err.find("Usage: pbrain-tavrin"), std::string::npos) << run.Err;
+  }
+}
+
+// Replies that cannot be written end the engine at once with a non-zero
+// code and a word on stderr; the commands after the first are never read.
+TEST(EngineProcess, LostOutputExitsNonZero) {
+  const std::string session = "START 20\r\nBEGIN\r\nEND\r\n";
+  for (const auto& [output, sigpipe] :
+       {std::pair{TOutput::FullDevice, true}, std::pair{TOutput::Closed, true},
+        std::pair{TOutput::ReaderGone, false}}) {
+    const TRunResult run = RunEngineOnce({}, session, output, sigpipe);
+    EXPECT_EQ(run.ExitCode, 1) << static_cast<int>(output);
+    EXPECT_NE(run.Err.find("cannot write a reply"), std::string::npos) << run.Err;
+  }
+  // With SIGPIPE's default action a reader that goes away ends it quietly.
+  const TRunResult gone = RunEngineOnce({}, session, TOutput::ReaderGone, true);
+  EXPECT_EQ(gone.Signal, SIGPIPE);
+  EXPECT_EQ(gone.Err, "");
+  // The same session with its output kept runs to a clean end.
+  const TRunResult kept = RunEngineOnce({}, session);
+  EXPECT_EQ(kept.ExitCode, 0);
+  EXPECT_EQ(kept.Out.substr(0, 3), "OK\n");
 }
 
 }  // namespace

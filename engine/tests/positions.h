@@ -79,6 +79,16 @@ inline std::vector<RefusedCommand> RefusedCommands() {
        {"BOARD", "9,3,2", "9,4,2", "9,5,2", "9,6,2", "9,7,2", "DONE"},
        "ERROR board holds five"},
       {"BoardFull", FullBoardLines(false), "ERROR board is full"},
+      {"RuleExactFive", {"INFO rule 1"}, "ERROR rule 1 is not supported, only freestyle (rule 0)"},
+      {"RuleRenju", {"info RULE 4"}, "ERROR rule 4 is not supported, only freestyle (rule 0)"},
+      {"RuleContinuous", {"INFO rule 2"}, "ERROR rule 2 is not supported, only freestyle (rule 0)"},
+      {"RuleMissing", {"INFO rule"}, "ERROR rule (none) is not supported, only freestyle (rule 0)"},
+      {"RuleNotANumber", {"INFO rule \x1b[2J"}, "ERROR rule ?[2J is not supported, only freestyle (rule 0)"},
+      {"Swap2Block", {"SWAP2BOARD", "7,7", "8,7", "7,8", "DONE"}, "ERROR SWAP2BOARD is not supported"},
+      {"Swap2EmptyBlock", {"swap2board", "done"}, "ERROR SWAP2BOARD is not supported"},
+      {"YixinBoardBlock", {"YXBOARD", "9,9,1", "TURN 3,3", "DONE"}, "ERROR YXBOARD is not supported"},
+      {"UnknownLongEcho", {"FOO " + std::string(100, 'a')}, "UNKNOWN FOO " + std::string(36, 'a') + "..."},
+      {"UnknownNonAscii", {"FOO \xc3\xa9\x7f"}, "UNKNOWN FOO ???"},
   };
 }
 
