@@ -3,7 +3,10 @@
 // Composes the picture of the whole board from the game state.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+
+class QPainter;
 
 #include "game_state.h"
 
@@ -23,5 +26,14 @@ constexpr double StoneCentre(int k) { return CellPixels * k + 37.5; }
 // fresh picture of 550 x 550 logical pixels at the given device pixel ratio.
 // Empty cells show the board colour.
 QImage RenderBoard(const TGameState& game, qreal devicePixelRatio);
+
+// The keyboard cursor's colour: magenta, which none of the board colours,
+// the grid or the stones come near.
+inline const QColor CursorColour(255, 0, 255);
+
+// The keyboard cursor: a frame drawn over the two-pixel grid lines around the
+// square of `cell`, so that it never covers a stone's disc. Paint it after
+// the board.
+void PaintCursor(QPainter& painter, Point cell);
 
 }  // namespace tavrin
