@@ -9,9 +9,11 @@ packages=(
   cmake ninja-build g++                      # build
   qt6-base-dev                               # the desktop program
   fonts-wqy-microhei                         # Chinese menu captions and messages
+  qt6-translations-l10n                      # Qt's own buttons in Chinese
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server
   libx11-dev libxtst-dev                     # the measuring probe
+  dbus-daemon dbus-bin at-spi2-core          # the accessibility bus for its test
 )
 
 missing=()
