@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Measures the real program under an X server (DISPLAY): launch to the first
 // painted board, resident memory after start, and a click to both stones
-// drawn. Starts the program RUNS times and prints the medians.
+// drawn, and a Return on the keyboard cursor's cell to both stones drawn.
+// Starts the program RUNS times and prints the medians.
 // Usage: tavrin-measure TAVRIN [RUNS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
   const int screenW = DisplayWidth(dpy, DefaultScreen(dpy));
   const int screenH = DisplayHeight(dpy, DefaultScreen(dpy));
 
-  std::vector<double> launch, memory, click;
+  std::vector<double> launch, memory, click, keys;
   for (int run = 0; run < runs; ++run) {
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
@@ -161,6 +163,37 @@ int main(int argc, char** argv) {
       before = after;
     }
 
+    // Keys: the first arrow shows the cursor on (9, 9), each later one moves
+    // it a cell to the right; Return plays the cursor's cell when it is empty.
+    auto Tap = [&](KeySym sym) {
+      const KeyCode code = XKeysymToKeycode(dpy, sym);
+      XTestFakeKeyEvent(dpy, code, True, 0);
+      XTestFakeKeyEvent(dpy, code, False, 0);
+      XFlush(dpy);
+    };
+    Tap(XK_Right);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int x = 9, played = 0; x < 19 && played < 5; ++x) {
+      if (x > 9) {
+        Tap(XK_Right);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      if (!before.at(x, 9, '.')) continue;
+      const Clock::time_point pressed = Clock::now();
+      Tap(XK_Return);
+      Stones after;
+      do {
+        after = ReadStones(dpy, *origin);
+      } while (!(after.at(x, 9, 'X') && after.white == before.white + 1) && MsSince(pressed) < 5000);
+      if (MsSince(pressed) >= 5000) {
+        std::fprintf(stderr, "run %d: no answer to Return within 5 s\n", run + 1);
+        break;
+      }
+      keys.push_back(MsSince(pressed));
+      before = after;
+      ++played;
+    }
+
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -175,5 +208,8 @@ int main(int argc, char** argv) {
   if (!click.empty())
     std::printf("click to both stones drawn: median %.2f ms over %zu clicks (max %.2f)\n",
                 Median(click), click.size(), *std::max_element(click.begin(), click.end()));
+  if (!keys.empty())
+    std::printf("Return to both stones drawn: median %.2f ms over %zu key presses (max %.2f)\n",
+                Median(keys), keys.size(), *std::max_element(keys.begin(), keys.end()));
   return 0;
 }
