@@ -163,39 +163,68 @@ int main(int argc, char** argv) {
       before = after;
     }
 
-    // Keys: the first arrow shows the cursor on (9, 9), each later one moves
-    // it a cell to the right; Return plays the cursor's cell when it is empty.
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    // Keys, in a fresh start of the program (the computer may well have won
+    // the clicked game): the first arrow shows the cursor on (9, 9), each
+    // later one moves it a cell to the right; Return plays the cursor's cell,
+    // on every second cell, when it is empty.
     auto Tap = [&](KeySym sym) {
       const KeyCode code = XKeysymToKeycode(dpy, sym);
       XTestFakeKeyEvent(dpy, code, True, 0);
       XTestFakeKeyEvent(dpy, code, False, 0);
       XFlush(dpy);
     };
-    Tap(XK_Right);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    for (int x = 9, played = 0; x < 19 && played < 5; ++x) {
-      if (x > 9) {
-        Tap(XK_Right);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto Pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    const pid_t keyPid = fork();
+    if (keyPid == 0) {
+      execl(argv[1], argv[1], static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const Clock::time_point keyStart = Clock::now();
+    std::optional<screen::Origin> keyOrigin;
+    while (!keyOrigin && MsSince(keyStart) < 10000)
+      keyOrigin = screen::FindBoard(Grab(dpy, 0, 0, screenW, screenH), BoardColour);
+    if (keyOrigin) {
+      origin = keyOrigin;
+      Pause(300);
+      // A press on the client pixel (0, 0), off the board, gives the window
+      // the keyboard focus and plays nothing.
+      XTestFakeMotionEvent(dpy, -1, origin->x, origin->y, 0);
+      XTestFakeButtonEvent(dpy, 1, True, 0);
+      XTestFakeButtonEvent(dpy, 1, False, 0);
+      XFlush(dpy);
+      Pause(100);
+      before = ReadStones(dpy, *origin);
+      Tap(XK_Right);
+      Pause(50);
+      for (int x = 9, played = 0; x < 19 && played < 4; x += 2) {
+        if (x > 9) {
+          Tap(XK_Right);
+          Tap(XK_Right);
+          Pause(50);
+        }
+        if (!before.at(x, 9, '.')) continue;
+        const Clock::time_point pressed = Clock::now();
+        Tap(XK_Return);
+        Stones after;
+        do {
+          after = ReadStones(dpy, *origin);
+        } while (!(after.at(x, 9, 'X') && after.white == before.white + 1) && MsSince(pressed) < 5000);
+        if (MsSince(pressed) >= 5000) {
+          std::fprintf(stderr, "run %d: no answer to Return within 5 s\n", run + 1);
+          break;
+        }
+        keys.push_back(MsSince(pressed));
+        before = after;
+        ++played;
       }
-      if (!before.at(x, 9, '.')) continue;
-      const Clock::time_point pressed = Clock::now();
-      Tap(XK_Return);
-      Stones after;
-      do {
-        after = ReadStones(dpy, *origin);
-      } while (!(after.at(x, 9, 'X') && after.white == before.white + 1) && MsSince(pressed) < 5000);
-      if (MsSince(pressed) >= 5000) {
-        std::fprintf(stderr, "run %d: no answer to Return within 5 s\n", run + 1);
-        break;
-      }
-      keys.push_back(MsSince(pressed));
-      before = after;
-      ++played;
     }
 
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    kill(keyPid, SIGTERM);
+    waitpid(keyPid, nullptr, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   XCloseDisplay(dpy);
