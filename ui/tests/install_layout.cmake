@@ -21,7 +21,7 @@ set(entry "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")
 if(NOT EXISTS "${entry}")
   message(FATAL_ERROR "missing desktop entry ${entry}")
 endif()
-file(STRINGS "${entry}" lines REGEX "^[^#]")  # comment lines (the licence) left out
+file(STRINGS "${entry}" lines REGEX "^[^#]" ENCODING UTF-8)  # comment lines (the licence) left out
 list(GET lines 0 first)
 if(NOT first STREQUAL "[Desktop Entry]")
   message(FATAL_ERROR "desktop entry starts with '${first}'")
