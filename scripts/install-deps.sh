@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server
   libx11-dev libxtst-dev                     # the measuring probe
+  libxcb1-dev                                # the game's check for a display
+  git dpkg-dev debhelper fakeroot            # the Debian package (scripts/package.sh)
+  lintian desktop-file-utils appstream man-db # checks of the package
 )
 
 missing=()
