@@ -10,10 +10,12 @@ packages=(
   clang libclang-rt-14-dev                   # second compiler, libFuzzer and sanitizers
   qt6-base-dev                               # the desktop program
   fonts-wqy-microhei                         # Chinese menu captions and messages
+  qt6-translations-l10n                      # Qt's own buttons in Chinese
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server
   libx11-dev libxtst-dev                     # the measuring probe, with
   libxdamage-dev libxext-dev                 # damage reports and XShm reads
+  dbus-daemon dbus-bin at-spi2-core          # the accessibility bus for its test
 )
 
 missing=()

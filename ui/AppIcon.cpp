@@ -28,3 +28,17 @@ QPixmap AppPicture32() {
   EnsureIconResources();
   return QPixmap(QStringLiteral(":/icons/tavrin-32.png"));
 }
+
+QPixmap AppPictureForScale(qreal devicePixelRatio) {
+  EnsureIconResources();
+  int size = 64;
+  for (int candidate : {32, 48}) {
+    if (candidate >= 32 * devicePixelRatio - 0.01) {
+      size = candidate;
+      break;
+    }
+  }
+  QPixmap picture(QStringLiteral(":/icons/tavrin-%1.png").arg(size));
+  picture.setDevicePixelRatio(size / 32.0);
+  return picture;
+}

@@ -13,3 +13,9 @@ QIcon AppIcon();
 
 // The 32 x 32 picture of the icon, as the About dialog shows it.
 QPixmap AppPicture32();
+
+// The About dialog's 32 x 32 logical picture for a screen of the given device
+// pixel ratio: the shipped 32, 48 or 64 pixel picture, whichever is the
+// smallest that is at least as sharp as the screen (64 beyond 2x), so that
+// it is shown without stretching up wherever a fitting size ships.
+QPixmap AppPictureForScale(qreal devicePixelRatio);

@@ -45,4 +45,20 @@ QImage RenderBoard(const TGameState& game, qreal devicePixelRatio) {
   return image;
 }
 
+void PaintCursor(QPainter& painter, Point cell) {
+  // The grid line at 25k covers the pixels 25k - 1 and 25k; the frame covers
+  // exactly those of the four lines around the cell, from 25x + 24 to 25x + 50.
+  const int left = GridOrigin + CellPixels * cell.X - 1;
+  const int top = GridOrigin + CellPixels * cell.Y - 1;
+  const int side = CellPixels + GridLineWidth;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QColor colour = CursorColour;
+  painter.fillRect(QRect(left, top, side, GridLineWidth), colour);
+  painter.fillRect(QRect(left, top + side - GridLineWidth, side, GridLineWidth), colour);
+  painter.fillRect(QRect(left, top, GridLineWidth, side), colour);
+  painter.fillRect(QRect(left + side - GridLineWidth, top, GridLineWidth, side), colour);
+  painter.restore();
+}
+
 }  // namespace tavrin

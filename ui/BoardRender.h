@@ -3,7 +3,10 @@
 // Composes the picture of the whole board from the game state.
 #pragma once
 
+#include <QColor>
 #include <QImage>
+
+class QPainter;
 
 #include "game_state.h"
 
@@ -30,5 +33,14 @@ void PaintBoard(QPainter& painter, const TGameState& game);
 // The same board in a fresh picture of 550 x 550 logical pixels at the given
 // device pixel ratio, painted by PaintBoard.
 QImage RenderBoard(const TGameState& game, qreal devicePixelRatio);
+
+// The keyboard cursor's colour: magenta, which none of the board colours,
+// the grid or the stones come near.
+inline const QColor CursorColour(255, 0, 255);
+
+// The keyboard cursor: a frame drawn over the two-pixel grid lines around the
+// square of `cell`, so that it never covers a stone's disc. Paint it after
+// the board.
+void PaintCursor(QPainter& painter, Point cell);
 
 }  // namespace tavrin

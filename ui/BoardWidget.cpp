@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "BoardWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "BoardRender.h"
+#include "PositionText.h"
 
 TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
                            std::function<void(int X, int Y)> onPress, QWidget* parent)
@@ -19,6 +22,8 @@ TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
   setPalette(black);
   setAutoFillBackground(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("棋盘"));
 }
 
 void TBoardWidget::paintEvent(QPaintEvent*) {
@@ -26,6 +31,7 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
   // half-painted board off the screen.
   QPainter painter(this);
   tavrin::PaintBoard(painter, game_);
+  if (cursorShown_) tavrin::PaintCursor(painter, cursor_);
 }
 
 void TBoardWidget::mousePressEvent(QMouseEvent* event) { Pressed(event); }
@@ -34,6 +40,63 @@ void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* event) { Pressed(event); }
 
 void TBoardWidget::Pressed(QMouseEvent* event) {
   event->accept();
+  ShowCursor(false);
   const QPointF at = event->position();
   onPress_(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+void TBoardWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  int dx = 0;
+  int dy = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+      event->accept();
+      ShowCursor(true);
+      // The middle of the cell's square, which a press maps back to the cell.
+      const tavrin::Point cell = cursor_;
+      onPress_(tavrin::GridOrigin + tavrin::CellPixels * cell.X + tavrin::CellPixels / 2,
+               tavrin::GridOrigin + tavrin::CellPixels * cell.Y + tavrin::CellPixels / 2);
+      return;
+    }
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+  // The first arrow only shows where the cursor stands.
+  if (cursorShown_) {
+    cursor_.X = std::clamp(cursor_.X + dx, 0, tavrin::BoardSize - 1);
+    cursor_.Y = std::clamp(cursor_.Y + dy, 0, tavrin::BoardSize - 1);
+  }
+  cursorShown_ = true;
+  UpdateDescription();
+  repaint();
+}
+
+void TBoardWidget::ShowCursor(bool shown) {
+  if (cursorShown_ == shown) return;
+  cursorShown_ = shown;
+  UpdateDescription();
+  repaint();
+}
+
+void TBoardWidget::SetPositionText(const QString& text) {
+  if (text == positionText_) return;
+  positionText_ = text;
+  UpdateDescription();
+}
+
+void TBoardWidget::UpdateDescription() {
+  QString description = positionText_;
+  if (cursorShown_) description += QStringLiteral("光标在 ") + tavrin::CellName(cursor_) + QStringLiteral("。");
+  // Setting it sends the accessibility event that screen readers listen to.
+  if (description != accessibleDescription()) setAccessibleDescription(description);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// The client area of the main window: shows the board and reports presses.
+// The client area of the main window: shows the board, reports presses and
+// lets the keyboard play through a cursor cell.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 #include "game_state.h"
 
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -16,21 +18,38 @@ class TBoardWidget final : public QWidget {
 
  public:
   // onPress receives the position of every mouse press in widget pixels,
-  // whatever the button.
+  // whatever the button; a key that plays the cursor's cell reports the
+  // middle of that cell's square the same way.
   TBoardWidget(const tavrin::TGameState& game, std::function<void(int X, int Y)> onPress,
                QWidget* parent = nullptr);
 
+  // The keyboard cursor: where it stands, and whether it is drawn.
+  tavrin::Point Cursor() const { return cursor_; }
+  bool CursorShown() const { return cursorShown_; }
+
+  // The position in words; the accessible description is this text followed
+  // by the cursor's cell while the cursor shows.
+  void SetPositionText(const QString& text);
+
  protected:
-  // Every paint request repaints the whole board from the game state.
+  // Every paint request repaints the whole board from the game state, then
+  // the cursor when it shows.
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a quick double press arrives here instead of in
   // mousePressEvent; it is a move like any other press.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The arrows show and move the cursor; Return, Enter and space play its cell.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Pressed(QMouseEvent* event);
+  void ShowCursor(bool shown);
+  void UpdateDescription();
 
   const tavrin::TGameState& game_;
   std::function<void(int, int)> onPress_;
+  tavrin::Point cursor_{9, 9};
+  bool cursorShown_ = false;
+  QString positionText_;
 };

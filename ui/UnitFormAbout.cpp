@@ -41,7 +41,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
   setFont(ArialFont(12));
 
   Image1 = MakeLabel(this, "Image1", QString(), QRect(136, 8, 32, 32));
-  Image1->setPixmap(AppPicture32());
+  Image1->setPixmap(AppPictureForScale(devicePixelRatioF()));
 
   Label1 = MakeLabel(this, "Label1", QStringLiteral("Tavrin"), QRect(72, 50, 178, 16));
   Label1->setFont(ArialFont(13, true));
@@ -87,6 +87,8 @@ void TFormAbout::keyPressEvent(QKeyEvent* event) {
 
 void TFormAbout::showEvent(QShowEvent* event) {
   FitLabelsToText();
+  // The screen the dialog opens on decides which picture is sharp there.
+  Image1->setPixmap(AppPictureForScale(devicePixelRatioF()));
   // Centred on the desktop rather than over the main window.
   if (const QScreen* desktop = screen()) {
     QRect frame = frameGeometry();

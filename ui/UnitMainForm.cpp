@@ -10,13 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
-#include <QtMath>
 #include <memory>
 #include <optional>
 
 #include "BoardWidget.h"
+#include "PositionText.h"
+#include "StoneIconEngine.h"
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
 #include "computer_move.h"
@@ -32,28 +32,6 @@ constexpr int BlinkIntervalMs = 300;
 constexpr int OpeningLow = 5;
 constexpr int OpeningSpan = 10;
 
-// The 10 x 10 pictures beside "用户先" and "计算机先": a black stone, and a
-// white stone with a grey rim, drawn sharp at the screen's pixel ratio.
-QIcon StonePicture(bool white, qreal pixelRatio) {
-  const int side = qCeil(10 * pixelRatio);
-  QPixmap picture(side, side);
-  picture.setDevicePixelRatio(pixelRatio);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (white) {
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(0.5, 0.5, 9, 9));
-  } else {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(0, 0, 10, 10));
-  }
-  painter.end();
-  return QIcon(picture);
-}
-
 }  // namespace
 
 TMainForm::TMainForm(TRandom& random, QWidget* parent)
@@ -68,6 +46,7 @@ TMainForm::TMainForm(TRandom& random, QWidget* parent)
   BoardView = new TBoardWidget(Game, [this](int X, int Y) { FormMouseDown(X, Y); }, this);
   setCentralWidget(BoardView);
   BuildMenu();
+  BuildUndoKeys();
   // The client area stays exactly the board's 550 x 550 under the menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -76,20 +55,22 @@ TMainForm::TMainForm(TRandom& random, QWidget* parent)
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
   // The game begins with the human to move.
+  History.Start();
   Game.NewGame();
+  // The keys reach the board at once; the menu keeps its own keys.
+  BoardView->setFocus();
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildMenu() {
   QMenuBar* bar = menuBar();
-  const qreal ratio = devicePixelRatioF();
 
   NGame = bar->addMenu(QStringLiteral("游戏"));
   NGame->setObjectName(QStringLiteral("NGame"));
-  NUser = NGame->addAction(StonePicture(false, ratio), QStringLiteral("用户先"));
+  NUser = NGame->addAction(StoneIcon(false), QStringLiteral("用户先"));
   NUser->setObjectName(QStringLiteral("NUser"));
-  NComputer = NGame->addAction(StonePicture(true, ratio), QStringLiteral("计算机先"));
+  NComputer = NGame->addAction(StoneIcon(true), QStringLiteral("计算机先"));
   NComputer->setObjectName(QStringLiteral("NComputer"));
   N1 = NGame->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
@@ -129,6 +110,29 @@ void TMainForm::BuildMenu() {
   connect(NExit, &QAction::triggered, this, &TMainForm::NExitClick);
 }
 
+void TMainForm::BuildUndoKeys() {
+  // Actions of the window itself, not of a menu, so that the menu keeps
+  // exactly its items. Both Redo keys work on every platform.
+  UndoAction = new QAction(this);
+  UndoAction->setObjectName(QStringLiteral("UndoAction"));
+  UndoAction->setShortcuts(QKeySequence::Undo);
+  UndoAction->setShortcutContext(Qt::WindowShortcut);
+  addAction(UndoAction);
+
+  RedoAction = new QAction(this);
+  RedoAction->setObjectName(QStringLiteral("RedoAction"));
+  QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+  for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+    if (!redoKeys.contains(key)) redoKeys.append(key);
+  RedoAction->setShortcuts(redoKeys);
+  RedoAction->setShortcutContext(Qt::WindowShortcut);
+  addAction(RedoAction);
+
+  connect(UndoAction, &QAction::triggered, this, &TMainForm::UndoMove);
+  connect(RedoAction, &QAction::triggered, this, &TMainForm::RedoMove);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (centred_) return;
@@ -153,6 +157,11 @@ void TMainForm::DrawBoard() {
   // Synchronous, so that every move shows at once, also while one handler
   // plays a whole game.
   BoardView->repaint();
+  UpdatePositionText();
+}
+
+void TMainForm::UpdatePositionText() {
+  BoardView->SetPositionText(DescribePosition(Game, History, ShanShuoTimer.isActive()));
 }
 
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
@@ -178,6 +187,7 @@ void TMainForm::FormMouseDown(int X, int Y) {
   if (Game.Board[x][y] != CellEmpty) return;
 
   Game.Board[x][y] = CellHuman;
+  History.Record({x, y}, CellHuman);
   DrawBoard();
   if (Engine && FindFive(Game.Board)) EndEngineGame();
   if (Game.CheckFive(true)) {
@@ -191,19 +201,22 @@ void TMainForm::FormMouseDown(int X, int Y) {
 
   // On a full board the computer places nothing; the board is still redrawn
   // and checked as after any reply.
-  ComputerMove(Game, random_);
+  if (const std::optional<Point> reply = ComputerMove(Game, random_))
+    History.Record(*reply, CellComputer);
   DrawBoard();
   if (Game.CheckFive(true)) EndGameWithBlink();
 }
 
 void TMainForm::NUserClick() {
   engineAsk_ = TEngineAsk::Nothing;
+  History.Start();
   Game.NewGame();
   if (Engine) Engine->NewGame(false);
 }
 
 void TMainForm::NComputerClick() {
   engineAsk_ = TEngineAsk::Nothing;
+  History.Start();
   Game.NewGame();
   if (Engine) {
     // The engine opens (BEGIN); its stone is drawn when it comes.
@@ -216,23 +229,49 @@ void TMainForm::NComputerClick() {
   const int y = OpeningLow + random_.Draw(OpeningSpan);
   const int x = OpeningLow + random_.Draw(OpeningSpan);
   Game.Board[x][y] = CellComputer;
+  History.Record({x, y}, CellComputer);
   DrawBoard();
 }
 
 void TMainForm::EndGameWithBlink() {
   Game.GameOver = true;
   ShanShuoTimer.start();
+  UpdatePositionText();
+}
+
+// ---- Undo and redo ----------------------------------------------------------------
+
+void TMainForm::UndoMove() {
+  // The engine's move is on its way; the position waits for it. The engine
+  // learns of a changed position with the next human move.
+  if (EngineThinking()) return;
+  if (!History.CanUndo()) return;
+  ShanShuoTimer.stop();
+  History.Undo(Game);
+  DrawBoard();
+}
+
+void TMainForm::RedoMove() {
+  if (EngineThinking()) return;
+  if (!History.Redo(Game)) return;
+  // A restored five ends the game again, without a second message.
+  if (Game.GameOver) ShanShuoTimer.start();
+  if (Game.GameOver && Engine) EndEngineGame();
+  DrawBoard();
 }
 
 // ---- Automatic play -----------------------------------------------------------
 
 void TMainForm::NAutoClick() {
   engineAsk_ = TEngineAsk::Nothing;
+  // Recorded for telling the position, never taken back.
+  History.Start(true);
   Game.NewGame();
   // Black's opening stone: column first, then row.
   const int x = OpeningLow + random_.Draw(OpeningSpan);
   const int y = OpeningLow + random_.Draw(OpeningSpan);
   Game.Board[x][y] = CellHuman;
+  History.Record({x, y}, CellHuman);
   if (Engine) {
     // The engine plays both sides, one move at a time through the event
     // loop, white first.
@@ -263,22 +302,26 @@ void TMainForm::PlayAutomaticGame() {
       break;
     }
     DrawBoard();
-    if (!ComputerMove(Game, random_)) break;  // board full: white cannot move
+    const std::optional<Point> white = ComputerMove(Game, random_);
+    if (!white) break;  // board full: white cannot move
+    History.Record(*white, CellComputer);
     DrawBoard();
     if (Game.CheckFive(false)) {
       decided = true;
       break;
     }
     SwapSides();
-    const bool blackMoved = ComputerMove(Game, random_).has_value();
+    const std::optional<Point> black = ComputerMove(Game, random_);
     SwapSides();
-    if (!blackMoved) break;  // board full: black cannot move
+    if (!black) break;  // board full: black cannot move
+    History.Record(*black, CellHuman);
   }
 
   // A game that fills the board without a five ends with nothing to blink;
   // its last position was drawn before the side to move found no cell.
   Game.GameOver = true;
   if (decided) ShanShuoTimer.start();
+  UpdatePositionText();
 }
 
 // ---- Play against an outside engine ------------------------------------------
@@ -331,6 +374,7 @@ void TMainForm::AskEngineAutoMove(CellCode side) {
     EndEngineGame();
     Game.GameOver = true;
     ShanShuoTimer.start();
+    UpdatePositionText();
     return;
   }
   DrawBoard();
@@ -340,6 +384,7 @@ void TMainForm::AskEngineAutoMove(CellCode side) {
     // Nobody can move: the game ends with nothing to blink.
     EndEngineGame();
     Game.GameOver = true;
+    UpdatePositionText();
     return;
   }
   engineAsk_ = TEngineAsk::Auto;
@@ -356,6 +401,7 @@ void TMainForm::EngineMoved(Point cell) {
   const TEngineAsk ask = engineAsk_;
   engineAsk_ = TEngineAsk::Nothing;
   Game.Board[cell.X][cell.Y] = engineSide_;
+  History.Record(cell, engineSide_);
   if (ask == TEngineAsk::Auto) {
     AskEngineAutoMove(engineSide_ == CellComputer ? CellHuman : CellComputer);
     return;

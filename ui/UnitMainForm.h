@@ -11,6 +11,7 @@
 #include "engine_client.h"
 #include "game_state.h"
 #include "game_view.h"
+#include "move_history.h"
 #include "random.h"
 
 class QAction;
@@ -50,6 +51,11 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   // A tick of the blink timer.
   void ShanShuoTimerTimer();
 
+  // The window-wide Undo and Redo keys (not in the menu): take back the
+  // human's last move with the computer's reply, and put it back again.
+  void UndoMove();
+  void RedoMove();
+
   // The rest of an automatic game from the position on the board, white to
   // move: both sides are played by the computer until one has five or no
   // cell is left. Ends the game; a five then blinks.
@@ -71,6 +77,9 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   static int CellAt(int pixel) { return (pixel - 25) / 25; }
 
   tavrin::TGameState Game;
+  // The moves of the game on the board, for Undo and Redo and for telling
+  // the position to screen readers.
+  tavrin::TMoveHistory History;
   QTimer ShanShuoTimer;
 
   // The menu, named after the items' object names.
@@ -88,6 +97,8 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   QAction* NExit = nullptr;
 
   TBoardWidget* BoardView = nullptr;
+  QAction* UndoAction = nullptr;
+  QAction* RedoAction = nullptr;
   // The outside engine, when the program was started with one.
   tavrin::TEngineClient* Engine = nullptr;
 
@@ -112,6 +123,8 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   void BuildMenu();
   void SetBoardColour(const TColourScheme& scheme);
   void EndGameWithBlink();
+  void BuildUndoKeys();
+  void UpdatePositionText();
 
   // Play against the outside engine: the reply to the human's stone is
   // asked for and drawn when it comes back, through the event loop.

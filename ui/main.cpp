@@ -4,11 +4,13 @@
 #include <QApplication>
 
 #include "AppIcon.h"
+#include "Translations.h"
 #include "UnitMainForm.h"
 #include "random.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  InstallQtChinese(app);
   // No application name in window titles or message boxes.
   QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
   QGuiApplication::setDesktopFileName(QStringLiteral("tavrin"));

@@ -3,6 +3,7 @@
 // The main window against an outside engine: replies that come later, presses
 // while the engine thinks, new games during a pending move, faults, automatic
 // play and the engine's process ending with the window.
+#include <QAction>
 #include <QtTest>
 #include <memory>
 #include <signal.h>
@@ -291,6 +292,40 @@ class TestEnginePlay : public QObject {
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 1);
     form->NUser->trigger();
     QVERIFY(!form->EngineThinking());
+  }
+
+  // Undo and redo wait while the engine thinks; after an undo the engine is
+  // told the whole position (BOARD) with the next human move.
+  void undoWaitsForTheEngineAndResendsThePosition() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("engine.log"));
+    TSeededRandom random(11);
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:300"), log});
+    Press(*form, 9, 9);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
+    Press(*form, 9, 10);
+    QVERIFY(form->EngineThinking());
+    form->UndoAction->trigger();
+    QCOMPARE(form->Game.Board[9][10], CellHuman);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, 5000);
+
+    form->UndoAction->trigger();
+    QCOMPARE(form->Game.Board[9][10], CellEmpty);
+    QCOMPARE(form->Game.Board[0][1], CellEmpty);
+    Press(*form, 12, 12);
+    // The fake engine, told the whole position, plays its first empty cell.
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, 5000);
+    QVERIFY(form->Engine->Board() == form->Game.Board);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray told = file.readAll().replace('\r', "");
+    const qsizetype board = told.lastIndexOf("BOARD\n");
+    QVERIFY2(board > told.lastIndexOf("TURN"), told.constData());
+    QCOMPARE(told.mid(board), QByteArray("BOARD\n0,0,1\n9,9,2\n12,12,2\nDONE\n"));
+
+    // Redo puts back nothing now: the new move cleared it.
+    form->RedoAction->trigger();
+    QCOMPARE(form->Game.Board[9][10], CellEmpty);
   }
 
   // No engine outlives the window, also one busy thinking.

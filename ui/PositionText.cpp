@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "PositionText.h"
+
+#include <QStringList>
+
+namespace tavrin {
+
+namespace {
+
+QString StoneName(CellCode code) {
+  return code == CellHuman ? QStringLiteral("黑棋") : QStringLiteral("白棋");
+}
+
+}  // namespace
+
+QString CellName(Point cell) {
+  return QChar(u'A' + cell.X) + QString::number(BoardSize - cell.Y);
+}
+
+QString DescribePosition(const TGameState& game, const TMoveHistory& history, bool decided) {
+  QStringList last;
+  const std::size_t played = history.Played();
+  for (std::size_t i = played > 2 ? played - 2 : 0; i < played; ++i) {
+    const TMove& move = history.Moves()[i];
+    last << StoneName(move.Code) + QLatin1Char(' ') + CellName(move.Cell);
+  }
+  QString text = last.isEmpty() ? QStringLiteral("空棋盘。")
+                                : QStringLiteral("最后：") + last.join(QStringLiteral("，")) +
+                                      QStringLiteral("。");
+  if (!game.GameOver)
+    text += QStringLiteral("轮到黑棋。");
+  else if (decided)
+    text += QStringLiteral("对局结束，") + StoneName(game.Winner) + QStringLiteral("五连获胜。");
+  else
+    text += QStringLiteral("对局结束，棋盘已满。");
+  return text;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// What screen readers are told about the board, read through QAccessible,
+// and the accessibility events that announce each change. The events flow
+// only while Qt's accessibility is active, so this test runs on the xcb
+// platform with an AT-SPI bus (see run_accessible_test.sh).
+#include <QAccessible>
+#include <QtTest>
+#include <memory>
+
+#include "BoardWidget.h"
+#include "PositionText.h"
+#include "UnitMainForm.h"
+#include "ui_test_support.h"
+
+using namespace tavrin;
+using namespace uitest;
+
+namespace {
+
+QList<QPair<QObject*, QAccessible::Event>> accessibleEvents;
+void RecordAccessibleEvent(QAccessibleEvent* event) {
+  accessibleEvents.append({event->object(), event->type()});
+}
+
+int DescriptionEvents(QObject* object) {
+  int n = 0;
+  for (const auto& e : accessibleEvents)
+    n += e.first == object && e.second == QAccessible::DescriptionChanged;
+  return n;
+}
+
+QString Told(QWidget* widget, QAccessible::Text which) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(which) : QString();
+}
+
+void Key(QWidget* widget, Qt::Key key) { QTest::keyClick(widget, key); }
+
+}  // namespace
+
+class TestAccessible : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The first query connects to the accessibility bus; activation follows.
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no AT-SPI bus: accessibility is off",
+                              10000);
+    QAccessible::installUpdateHandler(RecordAccessibleEvent);
+  }
+
+  void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
+  void cellsAreNamedAsOnGomokuBoards() {
+    struct Case {
+      Point Cell;
+      const char* Name;
+    };
+    for (const Case& c : {Case{{0, 19}, "A1"}, Case{{0, 0}, "A20"}, Case{{19, 19}, "T1"},
+                          Case{{19, 0}, "T20"}, Case{{8, 10}, "I10"}, Case{{9, 9}, "J11"}})
+      QCOMPARE(CellName(c.Cell), QString::fromLatin1(c.Name));
+  }
+
+  void theBoardTellsThePositionAndTheCursorAsTheyChange() {
+    TSeededRandom random(23);
+    TMainForm form(random);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* board = form.BoardView;
+    QCOMPARE(Told(board, QAccessible::Name), QStringLiteral("棋盘"));
+    QCOMPARE(Told(board, QAccessible::Description), QStringLiteral("空棋盘。轮到黑棋。"));
+
+    accessibleEvents.clear();
+    Key(board, Qt::Key_Down);  // shows the cursor where it stands
+    QCOMPARE(Told(board, QAccessible::Description), QStringLiteral("空棋盘。轮到黑棋。光标在 J11。"));
+    Key(board, Qt::Key_Down);
+    QCOMPARE(Told(board, QAccessible::Description), QStringLiteral("空棋盘。轮到黑棋。光标在 J10。"));
+    QCOMPARE(DescriptionEvents(board), 2);
+
+    Key(board, Qt::Key_Return);
+    Point reply{-1, -1};
+    ForEachCell([&](int x, int y) {
+      if (form.Game.Board[x][y] == CellComputer) reply = {x, y};
+    });
+    QVERIFY(reply.X >= 0);
+    QCOMPARE(Told(board, QAccessible::Description),
+             QStringLiteral("最后：黑棋 J10，白棋 ") + CellName(reply) +
+                 QStringLiteral("。轮到黑棋。光标在 J10。"));
+    QVERIFY(DescriptionEvents(board) >= 3);
+
+    // A press hides the cursor, and the description drops it.
+    const int beforePress = DescriptionEvents(board);
+    QTest::mouseClick(board, Qt::LeftButton, {}, CellPixel(0, 0));
+    QVERIFY(!Told(board, QAccessible::Description).contains(QStringLiteral("光标")));
+    QVERIFY(Told(board, QAccessible::Description).startsWith(QStringLiteral("最后：黑棋 A20，白棋 ")));
+    QVERIFY(DescriptionEvents(board) > beforePress);
+  }
+
+  void theResultIsToldOnceAndTheBlinkSendsNothing() {
+    TSeededRandom random(31);
+    TMainForm form(random);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* board = form.BoardView;
+    form.NAutoClick();
+    QVERIFY(form.ShanShuoTimer.isActive());
+    const QString side = form.Game.Winner == CellHuman ? QStringLiteral("黑棋") : QStringLiteral("白棋");
+    QVERIFY2(Told(board, QAccessible::Description).endsWith(QStringLiteral("对局结束，") + side + QStringLiteral("五连获胜。")),
+             qPrintable(Told(board, QAccessible::Description)));
+    accessibleEvents.clear();
+    form.ShanShuoTimerTimer();
+    form.ShanShuoTimerTimer();
+    QCOMPARE(DescriptionEvents(board), 0);
+    form.NUser->trigger();
+    QCOMPARE(Told(board, QAccessible::Description), QStringLiteral("空棋盘。轮到黑棋。"));
+    QCOMPARE(DescriptionEvents(board), 1);
+  }
+};
+
+QTEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
