@@ -16,6 +16,9 @@ packages=(
   libx11-dev libxtst-dev                     # the measuring probe, with
   libxdamage-dev libxext-dev                 # damage reports and XShm reads
   dbus-daemon dbus-bin at-spi2-core          # the accessibility bus for its test
+  libxcb1-dev                                # the game's check for a display
+  git dpkg-dev debhelper fakeroot            # the Debian package (scripts/package.sh)
+  lintian desktop-file-utils appstream man-db # checks of the package
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Builds everything and runs every test: once in a release build, once more
 # under AddressSanitizer and UndefinedBehaviorSanitizer, once more built by
-# clang; then fuzzes the protocol engine for a minute.
+# clang; then fuzzes the protocol engine for a minute, and builds the Debian
+# package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -40,3 +41,7 @@ cp engine/fuzz/corpus/* "$fuzz_corpus"/
 mkdir -p build-fuzz/findings
 build-fuzz/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 "$fuzz_corpus"
+
+# The Debian package, built from HEAD and checked (lintian, the unpacked
+# programs, desktop entry, metainfo, man pages, a game played in Xvfb).
+scripts/package.sh

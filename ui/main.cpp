@@ -3,17 +3,34 @@
 // Tavrin: five in a row against the computer.
 #include <QApplication>
 
+#include <cstdio>
+
 #include "AppIcon.h"
 #include "Translations.h"
+#include "CommandLine.h"
 #include "UnitMainForm.h"
 #include "random.h"
+#include "tavrin_version.h"
 
 int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const tavrin::CommandLine options = tavrin::ParseCommandLine(arguments);
+  if (options.Exit) {
+    std::fputs(options.Output.toLocal8Bit().constData(), options.ExitCode == 0 ? stdout : stderr);
+    return options.ExitCode;
+  }
+  // Qt aborts when it cannot open its display; say so plainly instead.
+  if (const QString problem = tavrin::FindDisplayProblem(options); !problem.isEmpty()) {
+    std::fputs(problem.toLocal8Bit().constData(), stderr);
+    return 2;
+  }
+
   QApplication app(argc, argv);
   InstallQtChinese(app);
   // No application name in window titles or message boxes.
   QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
-  QGuiApplication::setDesktopFileName(QStringLiteral("tavrin"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::AppId));
   QApplication::setWindowIcon(AppIcon());
 
   tavrin::TClockRandom random;  // seeded once, from the clock

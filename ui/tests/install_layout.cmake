@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Installs the game's component into a scratch prefix and checks what landed
-# where: the program, the desktop entry with its keys, and each icon size as a
-# PNG of exactly that size.
-# Needs: BUILD_DIR, PREFIX, BINDIR, DATADIR, SIZES (a ;-list).
+# where: the program, the desktop entry with its keys, the metainfo and the
+# manual page, all named after the application ID where desktops look them up,
+# and each icon size as a PNG of exactly that size.
+# Needs: BUILD_DIR, PREFIX, BINDIR, DATADIR, MANDIR, APP_ID, SIZES (a ;-list).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component tavrin
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -16,24 +17,35 @@ if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
   message(FATAL_ERROR "missing program ${program}")
 endif()
 
-set(entry "${PREFIX}/${DATADIR}/applications/tavrin.desktop")
+set(entry "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")
 if(NOT EXISTS "${entry}")
   message(FATAL_ERROR "missing desktop entry ${entry}")
 endif()
-file(STRINGS "${entry}" lines REGEX "^[^#]")  # comment lines (the licence) left out
+file(STRINGS "${entry}" lines REGEX "^[^#]" ENCODING UTF-8)  # comment lines (the licence) left out
 list(GET lines 0 first)
 if(NOT first STREQUAL "[Desktop Entry]")
   message(FATAL_ERROR "desktop entry starts with '${first}'")
 endif()
-foreach(key "Type=Application" "Name=Tavrin" "Exec=tavrin" "Icon=tavrin" "Categories=Game;BoardGame;")
+foreach(key "Type=Application" "Name=Tavrin" "Exec=tavrin" "Icon=${APP_ID}" "Categories=Game;BoardGame;"
+            "StartupNotify=true" "GenericName[zh_CN]=五子棋")
   list(FIND lines "${key}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "desktop entry lacks '${key}'")
   endif()
 endforeach()
 
+foreach(file "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man6/tavrin.6")
+  if(NOT EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "missing ${PREFIX}/${file}")
+  endif()
+endforeach()
+file(STRINGS "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" ids REGEX "<id>")
+if(NOT ids MATCHES "<id>${APP_ID}</id>")
+  message(FATAL_ERROR "metainfo names '${ids}', not ${APP_ID}")
+endif()
+
 foreach(size IN LISTS SIZES)
-  set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/tavrin.png")
+  set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
   if(NOT EXISTS "${icon}")
     message(FATAL_ERROR "missing icon ${icon}")
   endif()

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QFile>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+#include "tavrin_version.h"
+
+namespace tavrin {
+
+namespace {
+
+// Options that QGuiApplication, QApplication and the xcb platform take out of
+// argv themselves. The parser knows them only to let them through.
+struct QtOption {
+  const char* Name;
+  bool TakesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},        {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true},  {"geometry", true},           {"title", true},
+    {"icon", true},          {"session", true},            {"style", true},
+    {"stylesheet", true},    {"display", true},            {"name", true},
+    {"visual", true},        {"qmljsdebugger", true},      {"reverse", false},
+    {"widgetcount", false},  {"testability", false},       {"nograb", false},
+    {"dograb", false},       {"sync", false},
+};
+
+const char UsageSummary[] = "Five in a row against the computer on a 20 x 20 board.";
+
+QString Usage(const QCommandLineParser& Parser) {
+  QString text = Parser.helpText();
+  text.replace(QStringLiteral("<executable_name>"), QStringLiteral("tavrin"));
+  text += QStringLiteral(
+      "\nQt's own options, such as -platform NAME, -display DISPLAY and -style NAME,\n"
+      "are taken as well. See tavrin(6).\n");
+  return text;
+}
+
+// The platform plugins QApplication will try, in order, as Qt chooses them:
+// -platform, else QT_QPA_PLATFORM, else Wayland in a Wayland session and X11.
+QStringList CandidatePlatforms(const CommandLine& Options) {
+  QString chosen = Options.Platform;
+  if (chosen.isEmpty()) chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (chosen.isEmpty()) {
+    chosen = QStringLiteral("xcb");
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+      chosen.prepend(QStringLiteral("wayland;"));
+  }
+  QStringList names;
+  for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    names << entry.section(QLatin1Char(':'), 0, 0).trimmed();  // "name:arguments"
+  return names;
+}
+
+bool CanReachX11(const QString& Display) {
+  const QByteArray name = Display.toLocal8Bit();
+  xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+  const bool reached = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return reached;
+}
+
+bool HasWaylandPlugin() {
+  QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+  for (const QString& folder : folders) {
+    const QDir platforms(folder + QStringLiteral("/platforms"));
+    if (!platforms.entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty()) return true;
+  }
+  return false;
+}
+
+bool CanReachWayland() {
+  QString socketPath = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (socketPath.isEmpty()) return false;
+  if (!socketPath.startsWith(QLatin1Char('/')))
+    socketPath = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + socketPath;
+  const QByteArray path = QFile::encodeName(socketPath);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+  memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return reached && HasWaylandPlugin();
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& Arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QString::fromUtf8(UsageSummary));
+  // -platform and the other Qt options are single-dash words.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version and exit."));
+  parser.addOption(help);
+  parser.addOption(version);
+  // Options of the game go here, each with its own QCommandLineOption.
+
+  for (const QtOption& option : QtOptions) {
+    QCommandLineOption qtOption(QString::fromLatin1(option.Name));
+    if (option.TakesValue) qtOption.setValueName(QStringLiteral("value"));
+    qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtOption);
+  }
+
+  CommandLine result;
+  if (!parser.parse(Arguments)) {
+    result.Exit = true;
+    result.ExitCode = 2;
+    result.Output = QStringLiteral("tavrin: ") + parser.errorText() + QLatin1Char('\n') + Usage(parser);
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    result.Exit = true;
+    result.ExitCode = 2;
+    result.Output = QStringLiteral("tavrin: unexpected argument '") + parser.positionalArguments().first() +
+                    QStringLiteral("'\n") + Usage(parser);
+    return result;
+  }
+  if (parser.isSet(help)) {
+    result.Exit = true;
+    result.Output = Usage(parser);
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.Exit = true;
+    result.Output = QStringLiteral("tavrin %1\n").arg(QString::fromLatin1(tavrin::Version));
+    return result;
+  }
+  result.Platform = parser.value(QStringLiteral("platform"));
+  result.Display = parser.value(QStringLiteral("display"));
+  return result;
+}
+
+QString FindDisplayProblem(const CommandLine& Options) {
+  const QStringList platforms = CandidatePlatforms(Options);
+  for (const QString& platform : platforms) {
+    if (platform == QLatin1String("xcb")) {
+      if (CanReachX11(Options.Display)) return {};
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+      if (CanReachWayland()) return {};
+    } else {
+      return {};  // offscreen, vnc, eglfs, ...: no desktop display to look for
+    }
+  }
+  QString where;
+  if (!Options.Display.isEmpty())
+    where = QStringLiteral("cannot open display '%1'").arg(Options.Display);
+  else if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    where = QStringLiteral("cannot open display '%1'")
+                .arg(qEnvironmentVariableIsSet("DISPLAY") ? qEnvironmentVariable("DISPLAY")
+                                                          : qEnvironmentVariable("WAYLAND_DISPLAY"));
+  else
+    where = QStringLiteral("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  return QStringLiteral(
+             "tavrin: %1; start it inside a desktop session, or on a virtual X server: "
+             "Xvfb :99 & DISPLAY=:99 tavrin\n")
+      .arg(where);
+}
+
+}  // namespace tavrin

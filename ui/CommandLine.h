@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The command line of the game, read before the window system is touched, so
+// that --help, --version and a missing display are answered in a terminal.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavrin {
+
+// What the command line asks for. Qt's own options (-platform, -style, ...)
+// are accepted and left in argv for QApplication to act on.
+struct CommandLine {
+  // Set when the program is to stop at once with this exit code, after
+  // printing Output on stdout (code 0) or on stderr (any other code).
+  bool Exit = false;
+  int ExitCode = 0;
+  QString Output;
+
+  // Qt's -platform and -display, needed to tell whether a display is there.
+  QString Platform;
+  QString Display;
+};
+
+CommandLine ParseCommandLine(const QStringList& Arguments);
+
+// Returns an empty string when the window system that QApplication will use
+// can be reached (or is not one that needs a display), otherwise one line
+// saying that no display is there and how to get one.
+QString FindDisplayProblem(const CommandLine& Options);
+
+}  // namespace tavrin

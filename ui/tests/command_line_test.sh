@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# Runs the game's program with each command line below and checks its exit
+# code and what it printed. None of the cases needs an X server: either the
+# program must stop before opening a window, or it runs on the offscreen
+# platform and is stopped after a few seconds (exit 124 from timeout).
+# Usage: command_line_test.sh TAVRIN VERSION
+set -uo pipefail
+tavrin=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A display number with no server behind it.
+nowhere=":4711"
+while [[ -e /tmp/.X11-unix/X${nowhere#:} ]]; do nowhere=":$((${nowhere#:} + 1))"; done
+
+# check NAME EXPECTED_CODE STDOUT_REGEX STDERR_REGEX ENV... -- ARGS...
+# An empty regex means that stream must be empty.
+check() {
+  local name=$1 code=$2 out_re=$3 err_re=$4
+  shift 4
+  local env=()
+  while [[ $1 != -- ]]; do env+=("$1"); shift; done
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${env[@]}" \
+    timeout 5 "$tavrin" "$@" </dev/null >"$work/out" 2>"$work/err"
+  local got=$?
+  local ok=1
+  [[ $got -eq $code ]] || ok=0
+  if [[ -z $out_re ]]; then [[ ! -s $work/out ]] || ok=0; else grep -Eq -- "$out_re" "$work/out" || ok=0; fi
+  if [[ $err_re != '*' ]]; then
+    if [[ -z $err_re ]]; then [[ ! -s $work/err ]] || ok=0; else grep -Eq -- "$err_re" "$work/err" || ok=0; fi
+  fi
+  # Qt's abort text must never reach the user.
+  grep -q 'Reinstalling' "$work/err" && ok=0
+  if [[ $ok -eq 1 ]]; then
+    echo "ok   $name"
+  else
+    echo "FAIL $name: exit $got (expected $code)"
+    sed 's/^/  stdout: /' "$work/out"
+    sed 's/^/  stderr: /' "$work/err"
+    failures=$((failures + 1))
+  fi
+}
+
+no_display_line='^tavrin: .*display.*Xvfb'
+check "--help" 0 '^Usage: tavrin \[options\]' '' -- --help
+check "-h" 0 '--version' '' -- -h
+check "--help with Qt's -platform" 0 '^Usage: tavrin' '' -- -platform offscreen --help
+check "--version" 0 "^tavrin ${version//./\\.}\$" '' -- --version
+check "-v on a display that is not there" 0 "^tavrin ${version//./\\.}\$" '' "DISPLAY=$nowhere" -- -v
+check "unknown option" 2 '' "^tavrin: Unknown option 'frobnicate'" -- --frobnicate
+check "usage after an unknown option" 2 '' '^Usage: tavrin' -- -x
+check "unexpected argument" 2 '' "^tavrin: unexpected argument 'game.txt'" -- game.txt
+check "-platform without its value" 2 '' "^tavrin: Missing value after '-platform'" -- -platform
+check "no DISPLAY, no WAYLAND_DISPLAY" 2 '' "$no_display_line" --
+check "DISPLAY pointing nowhere" 2 '' "cannot open display '$nowhere'.*Xvfb" "DISPLAY=$nowhere" --
+check "-display pointing nowhere" 2 '' "cannot open display '$nowhere'" -- -display "$nowhere"
+check "WAYLAND_DISPLAY pointing nowhere" 2 '' "$no_display_line" "WAYLAND_DISPLAY=nowhere-$$" \
+  "XDG_RUNTIME_DIR=$work" --
+check "QT_QPA_PLATFORM=xcb, DISPLAY nowhere" 2 '' "$no_display_line" "QT_QPA_PLATFORM=xcb" \
+  "DISPLAY=$nowhere" --
+# Qt's own options still work: the game starts on the offscreen platform and
+# keeps running until timeout stops it.
+check "-platform offscreen -style Fusion" 124 '' '*' -- -platform offscreen -style Fusion
+check "QT_QPA_PLATFORM=offscreen" 124 '' '*' "QT_QPA_PLATFORM=offscreen" --
+check "one stderr line without a display" 2 '' '*' --
+[[ $(wc -l <"$work/err") -eq 1 ]] || { echo "FAIL: $(wc -l <"$work/err") lines on stderr"; failures=$((failures + 1)); }
+
+[[ $failures -eq 0 ]] || { echo "$failures case(s) failed" >&2; exit 1; }
