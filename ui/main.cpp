@@ -35,6 +35,8 @@ int main(int argc, char* argv[]) {
 
   tavrin::TClockRandom random;  // seeded once, from the clock
   auto* MainForm = new TMainForm(random);
+  // The engine starts in the background; the window shows without waiting.
+  if (!options.Engine.isEmpty()) MainForm->UseEngine({options.Engine, {}, options.TurnTimeMs});
   // Closing the window by any means destroys it; the last window gone ends
   // the event loop and the program.
   MainForm->setAttribute(Qt::WA_DeleteOnClose);
