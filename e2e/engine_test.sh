@@ -51,6 +51,8 @@ click_cell() {  # click_cell X Y
 # The visible windows of the program: the main window, plus any open menu
 # or box.
 windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_at_least() { [[ $(windows) -ge $1 ]]; }
+windows_are() { [[ $(windows) -eq $1 ]]; }
 
 # The engine processes the program has started (its direct children).
 engines() { pgrep -P "$app_pid" || true; }
@@ -89,14 +91,14 @@ open_menu() {
   read -r ox oy < <(head -n 1 "$work/board")
   eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
   xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
-  eventually test "$(windows)" -ge 2 || fail "the game menu did not open"
+  eventually windows_at_least 2 || fail "the game menu did not open"
 }
 
 # 游戏 > the Nth item (1 用户先, 2 计算机先, 3 自动下棋), by the keyboard.
 game_menu() {
   local downs="" i
   open_menu
-  for ((i = 1; i < $1; i++)); do downs+=" Down"; done
+  for ((i = 0; i < $1; i++)); do downs+=" Down"; done
   # shellcheck disable=SC2086
   xdotool key --delay 50 $downs Return
 }
@@ -154,7 +156,7 @@ import -window root -depth 8 "$work/menu-open.png" 2>/dev/null || true
 stones_are 1 0 || true  # the menu may cover part of the board
 [[ $(count O) -eq 0 ]] || fail "the slow reply came before the menu was open"
 xdotool key Escape
-eventually test "$(windows)" -eq 1 || fail "the menu did not close"
+eventually windows_are 1 || fail "the menu did not close"
 eventually stones_are 1 1 || fail "the slow engine's reply did not show"
 [[ $(cell 0 0) == O && $(cell 5 5) == . ]] || fail "the slow reply is not on (0, 0), or a press while it thought was played"
 quit_game
@@ -171,10 +173,10 @@ chmod +x "$work/dying-engine"
 start_game "$work/dying-engine"
 sleep 0.5
 click_cell 9 9
-eventually test "$(windows)" -ge 2 || fail "no message box after the engine died"
+eventually windows_at_least 2 || fail "no message box after the engine died"
 import -window root -depth 8 "$work/fault-box.png" 2>/dev/null || true
 xdotool key Return
-eventually test "$(windows)" -eq 1 || fail "the message box did not close"
+eventually windows_are 1 || fail "the message box did not close"
 click_cell 10 10
 sleep 0.3
 stones_are 1 0 || fail "a press after the fault changed the board"
