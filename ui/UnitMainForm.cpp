@@ -335,8 +335,22 @@ void TMainForm::UseEngine(const TEngineSettings& settings) {
   connect(Engine, &TEngineClient::MoveReady, this, &TMainForm::EngineMoved, Qt::QueuedConnection);
   connect(Engine, &TEngineClient::Failed, this, &TMainForm::EngineFailed, Qt::QueuedConnection);
   engineAsk_ = TEngineAsk::Nothing;
-  // The process starts now, in the background, for the game on the board.
-  Engine->NewGame(false);
+  // The process starts once the board has been painted, so that the first
+  // picture never waits for it; at once when the window already shows.
+  if (isVisible())
+    Engine->NewGame(false);
+  else
+    BoardView->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == BoardView && event->type() == QEvent::Paint && Engine) {
+    BoardView->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      if (Engine && !Engine->Running() && !Game.GameOver && !EngineThinking()) Engine->NewGame(false);
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::AskEngineReply() {

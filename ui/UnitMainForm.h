@@ -104,6 +104,8 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Starts the engine after the board's first paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
