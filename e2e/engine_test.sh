@@ -5,7 +5,8 @@
 # against pbrain-tavrin is answered by exactly the move the engine sent; the
 # menu opens while a slow engine thinks and its reply still shows; an engine
 # that dies brings a message box, and "用户先" then plays against a fresh
-# engine; no engine outlives the program; a missing engine exits 2.
+# engine; no engine outlives the program, also one that ignores END, nor a
+# SIGTERM to the program; a missing engine exits 2.
 # Usage: engine_test.sh TAVRIN READ_BOARD PBRAIN_TAVRIN FAKE_ENGINE
 set -euo pipefail
 tavrin=$1
@@ -186,6 +187,29 @@ click_cell 10 10
 eventually stones_are 1 1 || fail "the fresh engine did not answer"
 [[ $(cell 0 0) == O ]] || fail "the fresh engine's reply is not on (0, 0)"
 quit_game
+
+# ---- An engine that ignores END and its closed input ---------------------------
+# 退出 while it thinks, and a SIGTERM to the program, both end it too.
+printf '#!/bin/sh\nexec "%s" silent\n' "$fake" >"$work/deaf-engine"
+chmod +x "$work/deaf-engine"
+start_game "$work/deaf-engine"
+sleep 0.5
+click_cell 9 9
+eventually stones_are 1 0 || fail "the black stone did not show"
+[[ -n $(engines) ]] || fail "no engine process under the program"
+quit_game
+start_game "$work/deaf-engine"
+sleep 0.5
+kids=$(engines)
+[[ -n $kids ]] || fail "no engine process under the program"
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "the program ended with status $status on SIGTERM"
+for pid in $kids; do
+  kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived a SIGTERM to the program"
+done
 
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null
 echo "1 passed, 0 failed"
