@@ -6,7 +6,7 @@
 # menu opens while a slow engine thinks and its reply still shows; an engine
 # that dies brings a message box, and "用户先" then plays against a fresh
 # engine; no engine outlives the program, also one that ignores END, nor a
-# SIGTERM to the program; a missing engine exits 2.
+# SIGTERM or SIGKILL to the program; a missing engine exits 2.
 # Usage: engine_test.sh TAVRIN READ_BOARD PBRAIN_TAVRIN FAKE_ENGINE
 set -euo pipefail
 tavrin=$1
@@ -210,6 +210,17 @@ app_pid=""
 for pid in $kids; do
   kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived a SIGTERM to the program"
 done
+
+# A program killed outright takes its engine along.
+start_game "$work/deaf-engine"
+sleep 0.5
+kids=$(engines)
+[[ -n $kids ]] || fail "no engine process under the program"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+gone() { local pid; for pid in $kids; do kill -0 "$pid" 2>/dev/null && return 1; done; return 0; }
+eventually gone || fail "engine processes $kids outlived a SIGKILL to the program"
 
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null
 echo "1 passed, 0 failed"
