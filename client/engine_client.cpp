@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <csignal>
+
+#include <sys/prctl.h>
 
 namespace tavrin {
 
@@ -181,6 +184,9 @@ void TEngineClient::Launch() {
   process_->setArguments(settings_.Arguments);
   // The engine's own diagnostics go where ours go.
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // The engine dies with the program, also when the program is killed
+  // before it can send END.
+  process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
   const auto current = [this, generation] { return process_ && generation_ == generation; };
   connect(process_, &QProcess::started, this, [this, current] {
     if (!current()) return;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -38,6 +40,31 @@ constexpr QtOption QtOptions[] = {
     {"widgetcount", false},  {"testability", false},       {"nograb", false},
     {"dograb", false},       {"sync", false},
 };
+
+constexpr int DefaultTurnTimeMs = 1000;
+constexpr int MaxTurnTimeMs = 3600 * 1000;  // an hour; keeps the engine's timeout in range
+
+// A refusal of the command line: one line on stderr and exit code 2, before
+// any window opens.
+CommandLine Refuse(const QString& why) {
+  CommandLine result;
+  result.Exit = true;
+  result.ExitCode = 2;
+  result.Output = QStringLiteral("tavrin: ") + why + QLatin1Char('\n');
+  return result;
+}
+
+// The file an --engine value names: a path with a slash as it is, a bare
+// name from $PATH as a shell finds it, else from the current folder. Empty
+// when there is no such file.
+QString FindEngine(const QString& path) {
+  if (path.isEmpty()) return {};
+  if (!path.contains(QLatin1Char('/'))) {
+    const QString onPath = QStandardPaths::findExecutable(path);
+    if (!onPath.isEmpty()) return onPath;
+  }
+  return QFileInfo::exists(path) ? path : QString();
+}
 
 const char UsageSummary[] = "Five in a row against the computer on a 20 x 20 board.";
 
@@ -116,7 +143,20 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
                                    QStringLiteral("Show the version and exit."));
   parser.addOption(help);
   parser.addOption(version);
-  // Options of the game go here, each with its own QCommandLineOption.
+  const QCommandLineOption engine(
+      QStringLiteral("engine"),
+      QStringLiteral("Let the gomoku engine at PATH (any engine that speaks the brain "
+                     "protocol, such as pbrain-tavrin) play white, and both sides in "
+                     "automatic play. A name without a slash is looked up in $PATH."),
+      QStringLiteral("PATH"));
+  const QCommandLineOption turnTime(
+      QStringLiteral("turn-time"),
+      QStringLiteral("The engine's time for one move in milliseconds (default %1); "
+                     "an engine silent for twice this plus a second has failed.")
+          .arg(DefaultTurnTimeMs),
+      QStringLiteral("MS"), QString::number(DefaultTurnTimeMs));
+  parser.addOption(engine);
+  parser.addOption(turnTime);
 
   for (const QtOption& option : QtOptions) {
     QCommandLineOption qtOption(QString::fromLatin1(option.Name));
@@ -148,6 +188,24 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
     result.Exit = true;
     result.Output = QStringLiteral("tavrin %1\n").arg(QString::fromLatin1(tavrin::Version));
     return result;
+  }
+  if (parser.isSet(turnTime)) {
+    bool number = false;
+    const int ms = parser.value(turnTime).toInt(&number);
+    if (!number || ms < 1 || ms > MaxTurnTimeMs)
+      return Refuse(QStringLiteral("--turn-time takes a number of milliseconds from 1 to %1, not '%2'")
+                        .arg(MaxTurnTimeMs)
+                        .arg(parser.value(turnTime)));
+    result.TurnTimeMs = ms;
+  }
+  if (parser.isSet(engine)) {
+    const QString path = parser.value(engine);
+    const QString found = FindEngine(path);
+    if (found.isEmpty()) return Refuse(QStringLiteral("engine '%1' not found").arg(path));
+    const QFileInfo file(found);
+    if (!file.isFile() || !file.isExecutable())
+      return Refuse(QStringLiteral("engine '%1' is not an executable file").arg(path));
+    result.Engine = file.absoluteFilePath();
   }
   result.Platform = parser.value(QStringLiteral("platform"));
   result.Display = parser.value(QStringLiteral("display"));

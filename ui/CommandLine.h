@@ -18,6 +18,12 @@ struct CommandLine {
   int ExitCode = 0;
   QString Output;
 
+  // --engine: the outside engine that plays white, as an absolute path to an
+  // executable file; empty for the built-in computer player. --turn-time:
+  // the engine's time for one move, in milliseconds.
+  QString Engine;
+  int TurnTimeMs = 1000;
+
   // Qt's -platform and -display, needed to tell whether a display is there.
   QString Platform;
   QString Display;

@@ -178,6 +178,8 @@ void TMainForm::ShowMessage(const std::string& text) {
 
 void TMainForm::FormMouseDown(int X, int Y) {
   if (Game.GameOver) return;
+  // The engine's move comes first; a press while it thinks is no move.
+  if (EngineThinking()) return;
   DrawBoard();
   const int x = CellAt(X);
   const int y = CellAt(Y);
@@ -187,8 +189,13 @@ void TMainForm::FormMouseDown(int X, int Y) {
   Game.Board[x][y] = CellHuman;
   History.Record({x, y}, CellHuman);
   DrawBoard();
+  if (Engine && FindFive(Game.Board)) EndEngineGame();
   if (Game.CheckFive(true)) {
     EndGameWithBlink();
+    return;
+  }
+  if (Engine) {
+    AskEngineReply();
     return;
   }
 
@@ -201,13 +208,23 @@ void TMainForm::FormMouseDown(int X, int Y) {
 }
 
 void TMainForm::NUserClick() {
+  engineAsk_ = TEngineAsk::Nothing;
   History.Start();
   Game.NewGame();
+  if (Engine) Engine->NewGame(false);
 }
 
 void TMainForm::NComputerClick() {
+  engineAsk_ = TEngineAsk::Nothing;
   History.Start();
   Game.NewGame();
+  if (Engine) {
+    // The engine opens (BEGIN); its stone is drawn when it comes.
+    engineAsk_ = TEngineAsk::Reply;
+    engineSide_ = CellComputer;
+    Engine->NewGame(true);
+    return;
+  }
   // Row first, then column.
   const int y = OpeningLow + random_.Draw(OpeningSpan);
   const int x = OpeningLow + random_.Draw(OpeningSpan);
@@ -225,6 +242,9 @@ void TMainForm::EndGameWithBlink() {
 // ---- Undo and redo ----------------------------------------------------------------
 
 void TMainForm::UndoMove() {
+  // The engine's move is on its way; the position waits for it. The engine
+  // learns of a changed position with the next human move.
+  if (EngineThinking()) return;
   if (!History.CanUndo()) return;
   ShanShuoTimer.stop();
   History.Undo(Game);
@@ -232,15 +252,18 @@ void TMainForm::UndoMove() {
 }
 
 void TMainForm::RedoMove() {
+  if (EngineThinking()) return;
   if (!History.Redo(Game)) return;
   // A restored five ends the game again, without a second message.
   if (Game.GameOver) ShanShuoTimer.start();
+  if (Game.GameOver && Engine) EndEngineGame();
   DrawBoard();
 }
 
 // ---- Automatic play -----------------------------------------------------------
 
 void TMainForm::NAutoClick() {
+  engineAsk_ = TEngineAsk::Nothing;
   // Recorded for telling the position, never taken back.
   History.Start(true);
   Game.NewGame();
@@ -249,6 +272,13 @@ void TMainForm::NAutoClick() {
   const int y = OpeningLow + random_.Draw(OpeningSpan);
   Game.Board[x][y] = CellHuman;
   History.Record({x, y}, CellHuman);
+  if (Engine) {
+    // The engine plays both sides, one move at a time through the event
+    // loop, white first.
+    Engine->NewGame(false);
+    AskEngineAutoMove(CellComputer);
+    return;
+  }
   PlayAutomaticGame();
 }
 
@@ -292,6 +322,126 @@ void TMainForm::PlayAutomaticGame() {
   Game.GameOver = true;
   if (decided) ShanShuoTimer.start();
   UpdatePositionText();
+}
+
+// ---- Play against an outside engine ------------------------------------------
+
+void TMainForm::UseEngine(const TEngineSettings& settings) {
+  delete Engine;
+  Engine = new TEngineClient(settings, this);
+  engineProgram_ = settings.Program;
+  // Queued: the window's handlers open message boxes, which must never run
+  // inside the client's own reading of the engine's output.
+  connect(Engine, &TEngineClient::MoveReady, this, &TMainForm::EngineMoved, Qt::QueuedConnection);
+  connect(Engine, &TEngineClient::Failed, this, &TMainForm::EngineFailed, Qt::QueuedConnection);
+  engineAsk_ = TEngineAsk::Nothing;
+  // The process starts once the board has been painted, so that the first
+  // picture never waits for it; at once when the window already shows.
+  if (isVisible())
+    Engine->NewGame(false);
+  else
+    BoardView->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == BoardView && event->type() == QEvent::Paint && Engine) {
+    BoardView->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+      if (Engine && !Engine->Running() && !Game.GameOver && !EngineThinking()) Engine->NewGame(false);
+    });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::AskEngineReply() {
+  bool anyEmpty = false;
+  ForEachCell([&](int x, int y) { anyEmpty = anyEmpty || Game.Board[x][y] == CellEmpty; });
+  if (!anyEmpty) {
+    // The human filled the last cell: white has no move; the board is
+    // redrawn and checked as after any reply.
+    DrawBoard();
+    if (Game.CheckFive(true)) EndGameWithBlink();
+    return;
+  }
+  // An engine that ended with a game, or a board that no longer matches
+  // what the engine was told (a move taken back or put back), gets the whole
+  // position; otherwise the human's stone alone.
+  if (!Engine->Running()) Engine->NewGame(false);
+  BoardGrid told = Engine->Board();
+  std::optional<Point> human;
+  ForEachCell([&](int x, int y) {
+    if (told[x][y] == Game.Board[x][y]) return;
+    if (!human && told[x][y] == CellEmpty && Game.Board[x][y] == CellHuman) {
+      human = Point{x, y};
+      told[x][y] = CellHuman;
+    }
+  });
+  const bool asked = (human && told == Game.Board) ? Engine->HumanMoved(*human)
+                                                   : Engine->RequestMove(Game.Board, CellComputer);
+  if (!asked) return;
+  engineAsk_ = TEngineAsk::Reply;
+  engineSide_ = CellComputer;
+}
+
+void TMainForm::AskEngineAutoMove(CellCode side) {
+  if (Game.CheckFive(false)) {
+    EndEngineGame();
+    Game.GameOver = true;
+    ShanShuoTimer.start();
+    UpdatePositionText();
+    return;
+  }
+  DrawBoard();
+  bool anyEmpty = false;
+  ForEachCell([&](int x, int y) { anyEmpty = anyEmpty || Game.Board[x][y] == CellEmpty; });
+  if (!anyEmpty || !Engine->RequestMove(Game.Board, side)) {
+    // Nobody can move: the game ends with nothing to blink.
+    EndEngineGame();
+    Game.GameOver = true;
+    UpdatePositionText();
+    return;
+  }
+  engineAsk_ = TEngineAsk::Auto;
+  engineSide_ = side;
+}
+
+void TMainForm::EngineMoved(Point cell) {
+  // A move of a game given up since, still in the queue, is dropped: the
+  // move drawn must be the one asked for last, already on the client's board.
+  if (!EngineThinking() || Engine->Pending() || !OnBoard(cell)) return;
+  if (Engine->Board()[cell.X][cell.Y] != engineSide_) return;
+  if (Game.Board[cell.X][cell.Y] != CellEmpty) return;
+
+  const TEngineAsk ask = engineAsk_;
+  engineAsk_ = TEngineAsk::Nothing;
+  Game.Board[cell.X][cell.Y] = engineSide_;
+  History.Record(cell, engineSide_);
+  if (ask == TEngineAsk::Auto) {
+    AskEngineAutoMove(engineSide_ == CellComputer ? CellHuman : CellComputer);
+    return;
+  }
+  DrawBoard();
+  if (FindFive(Game.Board)) EndEngineGame();
+  if (Game.CheckFive(true)) EndGameWithBlink();
+}
+
+void TMainForm::EngineFailed(EngineFault kind, const QString& words) {
+  // The client has ended the engine; one still running is a fresh one,
+  // started after this fault was sent, and the fault belongs to a game given
+  // up since.
+  if (Engine->Running()) return;
+  engineAsk_ = TEngineAsk::Nothing;
+  Game.GameOver = true;
+  DrawBoard();
+  const QString said = words.trimmed().isEmpty() ? engineProgram_ : words;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), FaultText(kind, said),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TMainForm::EndEngineGame() {
+  engineAsk_ = TEngineAsk::Nothing;
+  Engine->Stop();
 }
 
 // ---- Blink ----------------------------------------------------------------------

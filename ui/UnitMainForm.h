@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <string>
 
+#include "engine_client.h"
 #include "game_state.h"
 #include "game_view.h"
 #include "move_history.h"
@@ -60,6 +61,16 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   // cell is left. Ends the game; a five then blinks.
   void PlayAutomaticGame();
 
+  // From now on the engine described by `settings` plays white in place of
+  // the built-in chain, and both sides in automatic play. Its process starts
+  // in the background; the window never waits for it. Called once, before
+  // the window shows.
+  void UseEngine(const tavrin::TEngineSettings& settings);
+
+  // Whether a move has been asked of the engine and has not been drawn yet.
+  // Presses on the board do nothing meanwhile.
+  bool EngineThinking() const { return engineAsk_ != TEngineAsk::Nothing; }
+
   // The cell under client pixel (X, Y); off the board when either is outside
   // 0..19. Truncates toward zero, so the 24 pixels left of and above the grid
   // still belong to column and row 0.
@@ -88,9 +99,13 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   TBoardWidget* BoardView = nullptr;
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
+  // The outside engine, when the program was started with one.
+  tavrin::TEngineClient* Engine = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Starts the engine after the board's first paint.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -103,12 +118,28 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   static constexpr TColourScheme ProtectiveColour{0, 128, 0};
   static constexpr TColourScheme GreyColour{167, 166, 170};
 
+  // The move asked of the engine and not drawn yet: none, white's reply to
+  // the human, or a move of automatic play.
+  enum class TEngineAsk { Nothing, Reply, Auto };
+
   void BuildMenu();
   void SetBoardColour(const TColourScheme& scheme);
   void EndGameWithBlink();
   void BuildUndoKeys();
   void UpdatePositionText();
 
+  // Play against the outside engine: the reply to the human's stone is
+  // asked for and drawn when it comes back, through the event loop.
+  void AskEngineReply();
+  void AskEngineAutoMove(tavrin::CellCode side);
+  void EngineMoved(tavrin::Point cell);
+  void EngineFailed(tavrin::EngineFault kind, const QString& words);
+  // Ends the engine's game (END) once the game on the board is decided.
+  void EndEngineGame();
+
   tavrin::TRandom& random_;
   bool centred_ = false;
+  TEngineAsk engineAsk_ = TEngineAsk::Nothing;
+  tavrin::CellCode engineSide_ = tavrin::CellComputer;  // the colour asked for
+  QString engineProgram_;  // named in a fault that carries no words of the engine
 };

@@ -2,8 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Tavrin: five in a row against the computer.
 #include <QApplication>
+#include <QPointer>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "AppIcon.h"
 #include "Translations.h"
@@ -11,6 +17,31 @@
 #include "UnitMainForm.h"
 #include "random.h"
 #include "tavrin_version.h"
+
+namespace {
+
+// SIGTERM, SIGINT and SIGHUP end the event loop like a closed window, so
+// that the window is destroyed and ends its engine; the handler only writes
+// to a pipe, which the event loop reads.
+int quitPipe[2] = {-1, -1};
+
+void OnQuitSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(quitPipe[1], &byte, 1);
+}
+
+void QuitOnSignals(QApplication& app) {
+  if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QStringList arguments;
@@ -34,10 +65,16 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(AppIcon());
 
   tavrin::TClockRandom random;  // seeded once, from the clock
-  auto* MainForm = new TMainForm(random);
+  QPointer<TMainForm> MainForm = new TMainForm(random);
+  // The engine starts in the background; the window shows without waiting.
+  if (!options.Engine.isEmpty()) MainForm->UseEngine({options.Engine, {}, options.TurnTimeMs});
   // Closing the window by any means destroys it; the last window gone ends
   // the event loop and the program.
   MainForm->setAttribute(Qt::WA_DeleteOnClose);
   MainForm->show();
-  return app.exec();
+  QuitOnSignals(app);
+  const int status = app.exec();
+  // Still there when a signal ended the loop; its engine ends with it.
+  delete MainForm;
+  return status;
 }

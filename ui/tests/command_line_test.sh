@@ -5,10 +5,12 @@
 # code and what it printed. None of the cases needs an X server: either the
 # program must stop before opening a window, or it runs on the offscreen
 # platform and is stopped after a few seconds (exit 124 from timeout).
-# Usage: command_line_test.sh TAVRIN VERSION
+# Usage: command_line_test.sh TAVRIN VERSION ENGINE
+# ENGINE is a working brain-protocol engine (pbrain-tavrin).
 set -uo pipefail
 tavrin=$1
 version=$2
+engine=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -69,5 +71,32 @@ check "-platform offscreen -style Fusion" 124 '' '*' -- -platform offscreen -sty
 check "QT_QPA_PLATFORM=offscreen" 124 '' '*' "QT_QPA_PLATFORM=offscreen" --
 check "one stderr line without a display" 2 '' '*' --
 [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "FAIL: $(wc -l <"$work/err") lines on stderr"; failures=$((failures + 1)); }
+
+# The outside engine: refused before any window (also with a display) when
+# it is not an executable file; one line on stderr, exit 2.
+printf 'not a program\n' >"$work/plain-file"
+bad_engines=("missing file|$work/no-such-engine|not found"
+             "bare name not on PATH|no-such-engine-$$|not found"
+             "file without the execute bit|$work/plain-file|is not an executable file"
+             "folder|$work|is not an executable file"
+             "empty path||not found")
+for case in "${bad_engines[@]}"; do
+  IFS='|' read -r name path why <<<"$case"
+  check "--engine: $name" 2 '' "^tavrin: engine '${path//./\\.}' $why\$" "QT_QPA_PLATFORM=offscreen" \
+    -- --engine "$path"
+  [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "FAIL: --engine $name: not one line"; failures=$((failures + 1)); }
+done
+check "--engine checked before the display" 2 '' "engine '$work/plain-file' is not" -- --engine "$work/plain-file"
+for ms in 0 -5 abc 3600001; do
+  check "--turn-time $ms" 2 '' "^tavrin: --turn-time takes a number of milliseconds from 1 to 3600000, not '$ms'" \
+    "QT_QPA_PLATFORM=offscreen" -- --engine "$engine" --turn-time "$ms"
+done
+check "--turn-time without its value" 2 '' "^tavrin: Missing value after '--turn-time'" -- --turn-time
+# A working engine: the game runs until timeout stops it.
+check "--engine with a working engine" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- --engine "$engine" --turn-time 500
+check "--engine found on PATH" 124 '' '*' "QT_QPA_PLATFORM=offscreen" "PATH=$(dirname "$engine"):$PATH" \
+  -- --engine "$(basename "$engine")"
+check "--help names both options" 0 '--engine <PATH>.*' '' -- --help
+grep -q -- '--turn-time <MS>' "$work/out" || { echo "FAIL: --help lacks --turn-time"; failures=$((failures + 1)); }
 
 [[ $failures -eq 0 ]] || { echo "$failures case(s) failed" >&2; exit 1; }

@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# The real program against outside engines in a real X server: every press
+# against pbrain-tavrin is answered by exactly the move the engine sent; the
+# menu opens while a slow engine thinks and its reply still shows; an engine
+# that dies brings a message box, and "用户先" then plays against a fresh
+# engine; no engine outlives the program, also one that ignores END, nor a
+# SIGTERM or SIGKILL to the program; a missing engine exits 2.
+# Usage: engine_test.sh TAVRIN READ_BOARD PBRAIN_TAVRIN FAKE_ENGINE
+set -euo pipefail
+tavrin=$1
+read_board=$2
+pbrain=$3
+fake=$4
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [[ -f "$work/board" ]] && cat "$work/board" >&2; exit 1; }
+
+# Polls until a condition holds, for at most 10 s.
+eventually() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+read_screen() {
+  import -window root -depth 8 "ppm:$work/shot.ppm" 2>/dev/null && "$read_board" "$work/shot.ppm" >"$work/board"
+}
+cells() { tail -n 20 "$work/board"; }
+count() { cells | tr -cd "$1" | wc -c; }
+cell() { cells | sed -n "$(($2 + 1))p" | cut -c"$(($1 + 1))"; }  # cell X Y
+stones_are() { read_screen && [[ $(count X) -eq $1 && $(count O) -eq $2 && $(count '?') -eq 0 ]]; }
+
+click_cell() {  # click_cell X Y
+  local ox oy
+  read -r ox oy < <(head -n 1 "$work/board")
+  xdotool mousemove "$((ox + 25 * $1 + 37))" "$((oy + 25 * $2 + 37))" click --delay 0 1
+}
+
+# The visible windows of the program: the main window, plus any open menu
+# or box.
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_at_least() { [[ $(windows) -ge $1 ]]; }
+windows_are() { [[ $(windows) -eq $1 ]]; }
+
+# The engine processes the program has started (its direct children).
+engines() { pgrep -P "$app_pid" || true; }
+
+start_game() {  # start_game ENGINE
+  "$tavrin" --engine "$1" 2>"$work/app.log" &
+  app_pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
+    fail "no visible window named Tavrin"
+  eventually stones_are 0 0 || fail "the empty board did not show"
+}
+
+# Ends the program from 退出(&E) and checks that it and its engines are gone.
+quit_game() {
+  local kids i status=0
+  kids=$(engines)
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  xdotool key alt+e
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end from 退出(&E)"
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status -eq 0 ]] || { cat "$work/app.log" >&2; fail "the program ended with status $status"; }
+  for pid in $kids; do
+    kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived the program"
+  done
+  return 0
+}
+
+# Opens 游戏 with a click on the menu bar.
+open_menu() {
+  local ox oy
+  read -r ox oy < <(head -n 1 "$work/board")
+  eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
+  xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
+  eventually windows_at_least 2 || fail "the game menu did not open"
+}
+
+# 游戏 > the Nth item (1 用户先, 2 计算机先, 3 自动下棋), by the keyboard.
+game_menu() {
+  local downs="" i
+  open_menu
+  for ((i = 0; i < $1; i++)); do downs+=" Down"; done
+  # shellcheck disable=SC2086
+  xdotool key --delay 50 $downs Return
+}
+
+# ---- Option errors, before any window ----------------------------------------
+status=0
+"$tavrin" --engine "$work/no-such-engine" 2>"$work/err" || status=$?
+[[ $status -eq 2 ]] || fail "a missing engine exited with $status, not 2"
+[[ $(wc -l <"$work/err") -eq 1 ]] || fail "a missing engine did not give one line: $(cat "$work/err")"
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+eventually test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# ---- pbrain-tavrin: each reply is the engine's own ---------------------------
+# A wrapper keeps a copy of everything the engine says.
+cat >"$work/logged-pbrain" <<EOF
+#!/bin/sh
+"$pbrain" | tee -a "$work/pbrain.out"
+EOF
+chmod +x "$work/logged-pbrain"
+start_game "$work/logged-pbrain"
+echo "window $win on $DISPLAY"
+moves=(9 9 3 4 15 15 12 6)
+n=0
+for ((m = 0; m < ${#moves[@]}; m += 2)); do
+  x=${moves[m]} y=${moves[m + 1]}
+  read_screen
+  [[ $(cell "$x" "$y") == . ]] || continue
+  click_cell "$x" "$y"
+  n=$((n + 1))
+  eventually stones_are "$n" "$n" || fail "press $n on ($x, $y) was not answered by one white stone"
+  [[ $(cell "$x" "$y") == X ]] || fail "the black stone is not on ($x, $y)"
+  reply=$(tr -d '\r' <"$work/pbrain.out" | grep -E '^[0-9]+,[0-9]+$' | tail -n 1)
+  [[ $(grep -cE '^[0-9]+,[0-9]+' <(tr -d '\r' <"$work/pbrain.out")) -eq $n ]] ||
+    fail "the engine sent $(grep -cE '^[0-9]+,[0-9]+' "$work/pbrain.out") moves for $n presses"
+  [[ $(cell "${reply%,*}" "${reply#*,}") == O ]] || fail "the engine's move $reply is not the white stone shown"
+  echo "press ($x, $y): engine answered $reply, shown"
+done
+((n >= 3)) || fail "only $n presses were played"
+quit_game
+
+# ---- A slow engine: the menu opens while it thinks -----------------------------
+printf '#!/bin/sh\nexec "%s" slow:2500\n' "$fake" >"$work/slow-engine"
+chmod +x "$work/slow-engine"
+start_game "$work/slow-engine"
+sleep 0.5  # the engine has answered START
+click_cell 9 9
+eventually stones_are 1 0 || fail "the black stone did not show before the slow reply"
+click_cell 5 5  # while the engine thinks: no move
+open_menu
+import -window root -depth 8 "$work/menu-open.png" 2>/dev/null || true
+stones_are 1 0 || true  # the menu may cover part of the board
+[[ $(count O) -eq 0 ]] || fail "the slow reply came before the menu was open"
+xdotool key Escape
+eventually windows_are 1 || fail "the menu did not close"
+eventually stones_are 1 1 || fail "the slow engine's reply did not show"
+[[ $(cell 0 0) == O && $(cell 5 5) == . ]] || fail "the slow reply is not on (0, 0), or a press while it thought was played"
+quit_game
+
+# ---- An engine that dies: a box, then a fresh engine ---------------------------
+# Dies at its first move the first time it runs, plays well afterwards.
+cat >"$work/dying-engine" <<EOF
+#!/bin/sh
+if [ -e "$work/died-once" ]; then exec "$fake" good; fi
+touch "$work/died-once"
+exec "$fake" die
+EOF
+chmod +x "$work/dying-engine"
+start_game "$work/dying-engine"
+sleep 0.5
+click_cell 9 9
+eventually windows_at_least 2 || fail "no message box after the engine died"
+import -window root -depth 8 "$work/fault-box.png" 2>/dev/null || true
+xdotool key Return
+eventually windows_are 1 || fail "the message box did not close"
+click_cell 10 10
+sleep 0.3
+stones_are 1 0 || fail "a press after the fault changed the board"
+game_menu 1
+eventually stones_are 0 0 || fail "用户先 did not clear the board"
+click_cell 10 10
+eventually stones_are 1 1 || fail "the fresh engine did not answer"
+[[ $(cell 0 0) == O ]] || fail "the fresh engine's reply is not on (0, 0)"
+quit_game
+
+# ---- An engine that ignores END and its closed input ---------------------------
+# 退出 while it thinks, and a SIGTERM to the program, both end it too.
+printf '#!/bin/sh\nexec "%s" silent\n' "$fake" >"$work/deaf-engine"
+chmod +x "$work/deaf-engine"
+start_game "$work/deaf-engine"
+sleep 0.5
+click_cell 9 9
+eventually stones_are 1 0 || fail "the black stone did not show"
+[[ -n $(engines) ]] || fail "no engine process under the program"
+quit_game
+start_game "$work/deaf-engine"
+sleep 0.5
+kids=$(engines)
+[[ -n $kids ]] || fail "no engine process under the program"
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "the program ended with status $status on SIGTERM"
+for pid in $kids; do
+  kill -0 "$pid" 2>/dev/null && fail "engine process $pid outlived a SIGTERM to the program"
+done
+
+# A program killed outright takes its engine along.
+start_game "$work/deaf-engine"
+sleep 0.5
+kids=$(engines)
+[[ -n $kids ]] || fail "no engine process under the program"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+gone() { local pid; for pid in $kids; do kill -0 "$pid" 2>/dev/null && return 1; done; return 0; }
+eventually gone || fail "engine processes $kids outlived a SIGKILL to the program"
+
+[[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null
+echo "1 passed, 0 failed"
