@@ -9,36 +9,7 @@
 set -euo pipefail
 tavrin=$1
 read_board=$2
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; [[ -f "$work/board" ]] && cat "$work/board" >&2; exit 1; }
-
-# Polls until a condition holds, for at most 10 s.
-eventually() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
-# A fresh screenshot, read into $work/board: the board's origin, then 20 rows.
-read_screen() {
-  import -window root -depth 8 "ppm:$work/shot.ppm" 2>/dev/null && "$read_board" "$work/shot.ppm" >"$work/board"
-}
-cells() { tail -n 20 "$work/board"; }
-count() { cells | tr -cd "$1" | wc -c; }
-cell() { cells | sed -n "$(($2 + 1))p" | cut -c"$(($1 + 1))"; }  # cell X Y
-stones_are() { read_screen && [[ $(count X) -eq $1 && $(count O) -eq $2 && $(count '?') -eq 0 ]]; }
+source "$(dirname "$0")/screen_lib.sh"
 board_is() { read_screen && cells | cmp -s - "$1"; }  # the stones exactly as saved in file $1
 save() { cells >"$work/$1"; }
 
@@ -56,11 +27,7 @@ cursor_to() {  # cursor_to X Y
   while ((cy > $2)); do key Up; cy=$((cy - 1)); done
 }
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-eventually test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 
 "$tavrin" 2>"$work/app.log" &
 app_pid=$!

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# Shared by the end-to-end scripts: a scratch folder, an Xvfb of their own,
+# polling, reading the stones back from screenshots and clicking cells.
+# Source it after setting read_board (the read_board program's path); set
+# app_pid to the program under test so that the exit trap ends it.
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [[ -f "$work/board" ]] && cat "$work/board" >&2; exit 1; }
+
+# Polls until a condition holds, for at most 10 s.
+eventually() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# A fresh screenshot, read into $work/board: the board's origin, then 20 rows.
+read_screen() {
+  import -window root -depth 8 "ppm:$work/shot.ppm" 2>/dev/null && "$read_board" "$work/shot.ppm" >"$work/board"
+}
+cells() { tail -n 20 "$work/board"; }
+count() { cells | tr -cd "$1" | wc -c; }
+cell() { cells | sed -n "$(($2 + 1))p" | cut -c"$(($1 + 1))"; }  # cell X Y
+stones_are() { read_screen && [[ $(count X) -eq $1 && $(count O) -eq $2 && $(count '?') -eq 0 ]]; }
+
+click_cell() {  # click_cell X Y
+  local ox oy
+  read -r ox oy < <(head -n 1 "$work/board")
+  xdotool mousemove "$((ox + 25 * $1 + 37))" "$((oy + 25 * $2 + 37))" click --delay 0 1
+}
+
+# Starts Xvfb on a display it picks itself (it writes the number to fd 3)
+# and exports DISPLAY.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  eventually test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
