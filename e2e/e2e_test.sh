@@ -52,13 +52,7 @@ col=$(($(expr index "${white#*:}" O) - 1))
 ((col >= 5 && col <= 14 && row >= 5 && row <= 14)) || fail "the opening stone ($col, $row) is outside the centre square"
 
 # 退出(&E) ends the program at once.
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key alt+e
-for ((i = 0; i < 100; i++)); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end from 退出(&E)"
+quit_by_menu "$win"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""

@@ -34,15 +34,9 @@ start_game() {  # start_game ENGINE
 
 # Ends the program from 退出(&E) and checks that it and its engines are gone.
 quit_game() {
-  local kids i status=0
+  local kids status=0
   kids=$(engines)
-  xdotool windowfocus --sync "$win" 2>/dev/null || true
-  xdotool key alt+e
-  for ((i = 0; i < 100; i++)); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end from 退出(&E)"
+  quit_by_menu "$win"
   wait "$app_pid" || status=$?
   app_pid=""
   [[ $status -eq 0 ]] || { cat "$work/app.log" >&2; fail "the program ended with status $status"; }

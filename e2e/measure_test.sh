@@ -9,20 +9,10 @@ set -euo pipefail
 measure=$1
 tavrin=$2
 bare=$3
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/screen_lib.sh"
+start_xvfb
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-
-DISPLAY=":$(head -n 1 "$work/display")" "$measure" --runs 1 --reference "$bare" "$tavrin" >"$work/out"
+"$measure" --runs 1 --reference "$bare" "$tavrin" >"$work/out"
 cat "$work/out"
 
 # A figure line for each program, with a positive time and memory.

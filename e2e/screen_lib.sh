@@ -49,3 +49,17 @@ start_xvfb() {
   eventually test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
+
+# Chooses 退出(&E) in window $1 and waits up to 10 s for the program under
+# test (app_pid) to end; its exit status is then for the caller to wait for.
+quit_by_menu() {
+  local i
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key alt+e
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end from 退出(&E)"
+  return 0
+}
