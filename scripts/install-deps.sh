@@ -9,7 +9,8 @@ packages=(
   cmake ninja-build g++                      # build
   clang libclang-rt-14-dev                   # second compiler, libFuzzer and sanitizers
   qt6-base-dev                               # the desktop program
-  fonts-wqy-microhei                         # Chinese menu captions and messages
+  fonts-wqy-microhei fontconfig              # Chinese menu captions and messages,
+  python3-fonttools                          # cut into the program's own font
   qt6-translations-l10n                      # Qt's own buttons in Chinese
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server

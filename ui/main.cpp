@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "AppIcon.h"
+#include "HanFont.h"
 #include "Translations.h"
 #include "CommandLine.h"
 #include "UnitMainForm.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   InstallQtChinese(app);
+  InstallHanFont();
   // No application name in window titles or message boxes.
   QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::AppId));
