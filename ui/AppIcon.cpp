@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "AppIcon.h"
 
+#include <QImage>
+
+#include "app_icon_pixels.h"
+
 // The pictures live in a static library; naming its resource initialiser
 // here makes the linker keep them and registers them before first use. The
 // initialiser is declared at global scope, so this function lives there too.
@@ -14,13 +18,16 @@ static void EnsureIconResources() {
 }
 
 QIcon AppIcon() {
-  EnsureIconResources();
-  QIcon icon;
-  // The sizes a window system asks of a window's icon. The larger ones are
+  // The sizes a window system asks of a window's icon (16, 32, 48), built into
+  // the program as ready pixels: no decoding at start. The larger ones are
   // installed for the desktop's launchers instead: every size added here goes
   // into the window's icon property, which the X server keeps for the run.
-  for (int size : {16, 32, 48})
-    icon.addFile(QStringLiteral(":/icons/tavrin-%1.png").arg(size), QSize(size, size));
+  QIcon icon;
+  for (const icon_pixels::Picture& picture : icon_pixels::Pictures) {
+    const QImage image(reinterpret_cast<const uchar*>(picture.Argb), picture.Size, picture.Size,
+                       picture.Size * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 

@@ -3,6 +3,7 @@
 // The main window: its frame and menu, the turn flow, the board picture, the
 // blink of a winning five and automatic play.
 #include <QActionGroup>
+#include <QColorSpace>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,6 +84,16 @@ class TestMainForm : public QObject {
     TScriptedRandom random({});
     auto form = ShownForm(random);
     QCOMPARE(form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    // Each size shows exactly the shipped picture of that size, as a pixmap
+    // made from the file would.
+    for (int side : {16, 32, 48}) {
+      const QImage shown = QApplication::windowIcon().pixmap(QSize(side, side)).toImage();
+      QImage shipped = QPixmap(QStringLiteral(":/icons/tavrin-%1.png").arg(side)).toImage();
+      // The file names its colour space; the pixels are what count.
+      shipped.setColorSpace(shown.colorSpace());
+      QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+               shipped.convertToFormat(QImage::Format_ARGB32));
+    }
   }
 
   void chineseFontIsInstalled() {
