@@ -12,14 +12,16 @@ void PaintBoard(QPainter& painter, const TGameState& game) {
   painter.fillRect(QRect(0, 0, BoardPixels, BoardPixels),
                    QColor(game.BoardRed, game.BoardGreen, game.BoardBlue));
 
-  // 21 lines each way from 25 to 525; a 2-pixel pen centred on 25k covers the
-  // pixel columns (or rows) 25k - 1 and 25k.
-  painter.setPen(QPen(Qt::black, GridLineWidth));
-  const int last = GridOrigin + CellPixels * BoardSize;
+  // 21 lines each way from 25 to 525, 2 pixels wide: the pixel columns (or
+  // rows) 25k - 1 and 25k, running from pixel 24 to pixel 525 (a 2-pixel pen
+  // centred on 25k with square ends). Filled as rectangles, which costs far
+  // less than stroking them.
+  const int start = GridOrigin - GridLineWidth / 2;
+  const int length = CellPixels * BoardSize + GridLineWidth;
   for (int k = 1; k <= BoardSize + 1; ++k) {
-    const int at = CellPixels * k;
-    painter.drawLine(at, GridOrigin, at, last);
-    painter.drawLine(GridOrigin, at, last, at);
+    const int at = CellPixels * k - GridLineWidth / 2;
+    painter.fillRect(QRect(at, start, GridLineWidth, length), Qt::black);
+    painter.fillRect(QRect(start, at, length, GridLineWidth), Qt::black);
   }
 
   // An empty cell's disc would be drawn in the board colour on the board

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QtTest>
 #include <memory>
@@ -525,6 +526,30 @@ class TestMainForm : public QObject {
     form->BoardView->render(&painted);
     QCOMPARE(painted, expected);
     if (ratio == 1) QCOMPARE(form->BoardView->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+  }
+
+  void gridIsTheTwoPixelPenGrid_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+  }
+
+  // The grid is filled as rectangles; it must cover exactly the pixels that
+  // 2-pixel lines from 25 to 525 with square ends cover, at any scale.
+  void gridIsTheTwoPixelPenGrid() {
+    QFETCH(qreal, ratio);
+    TSilentView view;
+    TGameState game(view);
+    QImage stroked(RenderBoard(game, ratio).size(), QImage::Format_RGB32);
+    stroked.setDevicePixelRatio(ratio);
+    QPainter painter(&stroked);
+    painter.fillRect(QRect(0, 0, 550, 550), NormalBoard);
+    painter.setPen(QPen(Qt::black, 2));
+    for (int k = 1; k <= 21; ++k) {
+      painter.drawLine(25 * k, 25, 25 * k, 525);
+      painter.drawLine(25, 25 * k, 525, 25 * k);
+    }
+    painter.end();
+    QCOMPARE(RenderBoard(game, ratio), stroked);
   }
 
   void blinkTakesOffTheFiveAtTheEdge() {
