@@ -436,6 +436,12 @@ int main(int argc, char** argv) {
                 referenceFigures.name.c_str(), Median(gameFigures.paint) / Median(referenceFigures.paint),
                 Median(gameFigures.rss) / Median(referenceFigures.rss),
                 Median(gameFigures.pss) / Median(referenceFigures.pss));
+    // Each run's two starts lie close together in time, so the ratio within a
+    // run is spared most of the drift of a busy machine.
+    std::vector<double> paired;
+    for (std::size_t i = 0; i < gameFigures.paint.size(); ++i)
+      paired.push_back(gameFigures.paint[i] / referenceFigures.paint[i]);
+    std::printf("first paint ratio within each run: median %.3f\n", Median(paired));
   }
   const std::vector<double>& click = gameFigures.click;
   if (!click.empty())

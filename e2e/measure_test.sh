@@ -24,6 +24,8 @@ for name in "$(basename "$tavrin")" "$(basename "$bare")"; do
     { echo "FAIL: $name: first paint $paint ms, RSS $rss MiB" >&2; exit 1; }
 done
 grep -qE '^ratio ' "$work/out" || { echo "FAIL: no ratios" >&2; exit 1; }
+grep -qE '^first paint ratio within each run: median [0-9.]+$' "$work/out" ||
+  { echo "FAIL: no paired ratio" >&2; exit 1; }
 # Empty cells clicked (up to five), each answered on the board the probe found.
 grep -qE '^click to both stones drawn: median [0-9.]+ ms over [1-5] clicks' "$work/out" ||
   { echo "FAIL: the clicks were not timed" >&2; exit 1; }
