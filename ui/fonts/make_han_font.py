@@ -9,7 +9,7 @@ just those glyphs are written to a small TrueType file under the family name
 "Tavrin Han". The program carries it in its resources, so showing its
 Chinese texts does not need the system's multi-megabyte font file.
 
-Usage: make_han_font.py --output FONT [--extra TEXT] SOURCE...
+Usage: make_han_font.py --output FONT [--fc-match PATH] [--extra TEXT] SOURCE...
 """
 import argparse
 import subprocess
@@ -58,14 +58,16 @@ def rename(font):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", required=True)
+    parser.add_argument("--fc-match", default="fc-match")
     parser.add_argument("--extra", default="")
     parser.add_argument("sources", nargs="+")
     args = parser.parse_args()
 
-    path, index = subprocess.run(["fc-match", "-f", "%{file}\n%{index}", QUERY], check=True,
+    path, index = subprocess.run([args.fc_match, "-f", "%{file}\n%{index}", QUERY], check=True,
                                  capture_output=True, text=True).stdout.split("\n")
     text = wanted_text(args.sources, args.extra)
-    font = TTFont(path, fontNumber=int(index or 0))
+    # The original's timestamps are kept, so that a build gives the same bytes.
+    font = TTFont(path, fontNumber=int(index or 0), recalcTimestamp=False)
     cmap = font.getBestCmap()
     missing = [c for c in text if ord(c) not in cmap]
     if len(missing) == len(text):
