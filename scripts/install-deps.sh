@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev                               # the desktop program
   fonts-wqy-microhei fontconfig              # Chinese menu captions and messages,
   python3-fonttools                          # cut into the program's own font
+  libfontconfig-dev                          # reading the font configuration early
   qt6-translations-l10n                      # Qt's own buttons in Chinese
   libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
   xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server

@@ -7,6 +7,16 @@
 #include <QGuiApplication>
 #include <QResource>
 
+#include <fontconfig/fontconfig.h>
+
+TFontConfigReader::TFontConfigReader() : thread_([] { FcInit(); }) {}
+
+TFontConfigReader::~TFontConfigReader() { Wait(); }
+
+void TFontConfigReader::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
 QString HanFontFamily() { return QStringLiteral("Tavrin Han"); }
 
 bool InstallHanFont() {

@@ -58,8 +58,12 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  // The font configuration is read beside the set-up of the application
+  // object; Qt would otherwise read it with the first text it measures.
+  TFontConfigReader fontConfig;
   QApplication app(argc, argv);
   InstallQtChinese(app);
+  fontConfig.Wait();
   InstallHanFont();
   // No application name in window titles or message boxes.
   QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
