@@ -140,14 +140,8 @@ bool TEngineClient::HumanMoved(Point cell) {
 
 bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
   if (!gameOn_ || Pending() || (side != CellHuman && side != CellComputer)) return false;
-  bool valid = true;
-  bool anyEmpty = false;
-  ForEachCell([&](int x, int y) {
-    const CellCode code = board[x][y];
-    valid = valid && code <= CellComputer;
-    anyEmpty = anyEmpty || code == CellEmpty;
-  });
-  if (!valid || !anyEmpty) return false;
+  const bool invalid = ForEachCell([&](int x, int y) { return board[x][y] > CellComputer; });
+  if (invalid || !HasEmptyCell(board)) return false;
   board_ = board;
   Queue({BoardBlock(board, side), Await::Move, side});
   engineSide_ = side;

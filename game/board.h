@@ -82,4 +82,9 @@ constexpr bool ForEachCell(Visit&& visit) {
   return false;
 }
 
+// Whether any cell of the board is still empty.
+constexpr bool HasEmptyCell(const BoardGrid& board) {
+  return ForEachCell([&](int x, int y) { return board[x][y] == CellEmpty; });
+}
+
 }  // namespace tavrin

@@ -354,9 +354,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::AskEngineReply() {
-  bool anyEmpty = false;
-  ForEachCell([&](int x, int y) { anyEmpty = anyEmpty || Game.Board[x][y] == CellEmpty; });
-  if (!anyEmpty) {
+  if (!HasEmptyCell(Game.Board)) {
     // The human filled the last cell: white has no move; the board is
     // redrawn and checked as after any reply.
     DrawBoard();
@@ -392,9 +390,7 @@ void TMainForm::AskEngineAutoMove(CellCode side) {
     return;
   }
   DrawBoard();
-  bool anyEmpty = false;
-  ForEachCell([&](int x, int y) { anyEmpty = anyEmpty || Game.Board[x][y] == CellEmpty; });
-  if (!anyEmpty || !Engine->RequestMove(Game.Board, side)) {
+  if (!HasEmptyCell(Game.Board) || !Engine->RequestMove(Game.Board, side)) {
     // Nobody can move: the game ends with nothing to blink.
     EndEngineGame();
     Game.GameOver = true;
