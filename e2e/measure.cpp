@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Measures the real program under an X server (DISPLAY), beside a reference
-// program started the same way: launch to first paint, resident memory and
-// proportional set size one second after it, and (for the game) a click to
-// both stones drawn.
+// program started the same way: launch to first paint, its memory one second
+// after it, and (for the game) a click to both stones drawn.
+//
+// Memory: the anonymous memory (heap, stacks, private copies: what the
+// program itself costs a desktop), beside the proportional set size and the
+// resident set, which also count the pages of libraries and fonts that other
+// programs map too.
 //
 // First paint: the time from just before the program is started until its
 // top-level window shows the pixels that then stay unchanged for the settle
@@ -59,8 +63,8 @@ double MsBetween(Clock::time_point from, Clock::time_point to) { return Ms(to - 
 // gone fail harmlessly and are ignored.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-// One value from /proc/PID/FILE, in KiB ("VmRSS:" in status, "Pss:" in
-// smaps_rollup), or -1.
+// One value from /proc/PID/FILE, in KiB ("VmRSS:" in status, "Pss:" or
+// "Anonymous:" in smaps_rollup), or -1.
 long ProcKiB(pid_t pid, const char* file, const std::string& key) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
   std::string word;
@@ -268,7 +272,7 @@ class TProbe {
 
 struct TFigures {
   std::string name;
-  std::vector<double> paint, rss, pss, click;
+  std::vector<double> paint, anon, pss, rss, click;
 };
 
 std::string BaseName(const std::string& path) {
@@ -362,8 +366,9 @@ bool MeasureStart(TProbe& probe, const std::string& program, double settleMs, TF
   if (ok && figures) {
     figures->paint.push_back(MsBetween(start, *changed));
     std::this_thread::sleep_until(*changed + std::chrono::seconds(1));
-    figures->rss.push_back(ProcKiB(pid, "status", "VmRSS:") / 1024.0);
+    figures->anon.push_back(ProcKiB(pid, "smaps_rollup", "Anonymous:") / 1024.0);
     figures->pss.push_back(ProcKiB(pid, "smaps_rollup", "Pss:") / 1024.0);
+    figures->rss.push_back(ProcKiB(pid, "status", "VmRSS:") / 1024.0);
     if (const auto board = screen::FindBoard(probe.PictureImage(), BoardColour))
       TimeClicks(probe, *board, figures->click);
   }
@@ -376,9 +381,11 @@ bool MeasureStart(TProbe& probe, const std::string& program, double settleMs, TF
 }
 
 void PrintFigures(const TFigures& f) {
-  std::printf("%-16s first paint median %6.1f ms (min %.1f, max %.1f)   RSS %5.1f MiB   PSS %5.1f MiB\n",
-              f.name.c_str(), Median(f.paint), *std::min_element(f.paint.begin(), f.paint.end()),
-              *std::max_element(f.paint.begin(), f.paint.end()), Median(f.rss), Median(f.pss));
+  std::printf(
+      "%-16s first paint median %6.1f ms (min %.1f, max %.1f)   anonymous %5.2f MiB   PSS %5.1f MiB   "
+      "RSS %5.1f MiB\n",
+      f.name.c_str(), Median(f.paint), *std::min_element(f.paint.begin(), f.paint.end()),
+      *std::max_element(f.paint.begin(), f.paint.end()), Median(f.anon), Median(f.pss), Median(f.rss));
 }
 
 }  // namespace
@@ -412,8 +419,8 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreXError);
   auto probe = std::make_unique<TProbe>(dpy);
 
-  TFigures gameFigures{BaseName(game), {}, {}, {}, {}};
-  TFigures referenceFigures{BaseName(reference), {}, {}, {}, {}};
+  TFigures gameFigures{BaseName(game), {}, {}, {}, {}, {}};
+  TFigures referenceFigures{BaseName(reference), {}, {}, {}, {}, {}};
   // Warm-up: the first start after a build or an idle spell reads from disk.
   if (!MeasureStart(*probe, game, settleMs, nullptr)) return 1;
   if (!reference.empty() && !MeasureStart(*probe, reference, settleMs, nullptr)) return 1;
@@ -432,10 +439,12 @@ int main(int argc, char** argv) {
   PrintFigures(gameFigures);
   if (!reference.empty()) {
     PrintFigures(referenceFigures);
-    std::printf("ratio %s / %s: first paint %.3f   RSS %.3f   PSS %.3f\n", gameFigures.name.c_str(),
-                referenceFigures.name.c_str(), Median(gameFigures.paint) / Median(referenceFigures.paint),
-                Median(gameFigures.rss) / Median(referenceFigures.rss),
-                Median(gameFigures.pss) / Median(referenceFigures.pss));
+    std::printf("ratio %s / %s: first paint %.3f   anonymous %.3f   PSS %.3f   RSS %.3f\n",
+                gameFigures.name.c_str(), referenceFigures.name.c_str(),
+                Median(gameFigures.paint) / Median(referenceFigures.paint),
+                Median(gameFigures.anon) / Median(referenceFigures.anon),
+                Median(gameFigures.pss) / Median(referenceFigures.pss),
+                Median(gameFigures.rss) / Median(referenceFigures.rss));
     // Each run's two starts lie close together in time, so the ratio within a
     // run is spared most of the drift of a busy machine.
     std::vector<double> paired;

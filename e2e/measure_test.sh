@@ -15,13 +15,15 @@ start_xvfb
 "$measure" --runs 1 --reference "$bare" "$tavrin" >"$work/out"
 cat "$work/out"
 
-# A figure line for each program, with a positive time and memory.
-figures='first paint median +[0-9.]+ ms .* RSS +[0-9.]+ MiB +PSS +[0-9.]+ MiB'
+# A figure line for each program, with a positive time and memory, the
+# anonymous part below the proportional and that below the resident.
+figures='first paint median +[0-9.]+ ms .* anonymous +[0-9.]+ MiB +PSS +[0-9.]+ MiB +RSS +[0-9.]+ MiB'
 for name in "$(basename "$tavrin")" "$(basename "$bare")"; do
   line=$(grep -E "^$name +$figures" "$work/out") || { echo "FAIL: no figures for $name" >&2; exit 1; }
-  read -r paint rss < <(sed -E 's/.*median +([0-9.]+) ms.*RSS +([0-9.]+) MiB.*/\1 \2/' <<<"$line")
-  awk -v p="$paint" -v r="$rss" 'BEGIN { exit !(p > 0 && r > 1) }' ||
-    { echo "FAIL: $name: first paint $paint ms, RSS $rss MiB" >&2; exit 1; }
+  read -r paint anon pss rss < <(sed -E \
+    's/.*median +([0-9.]+) ms.*anonymous +([0-9.]+) MiB +PSS +([0-9.]+) MiB +RSS +([0-9.]+) MiB.*/\1 \2 \3 \4/' <<<"$line")
+  awk -v p="$paint" -v a="$anon" -v s="$pss" -v r="$rss" 'BEGIN { exit !(p > 0 && a > 0.1 && a < s && s <= r) }' ||
+    { echo "FAIL: $name: first paint $paint ms, anonymous $anon MiB, PSS $pss MiB, RSS $rss MiB" >&2; exit 1; }
 done
 grep -qE '^ratio ' "$work/out" || { echo "FAIL: no ratios" >&2; exit 1; }
 grep -qE '^first paint ratio within each run: median [0-9.]+$' "$work/out" ||

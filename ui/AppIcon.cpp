@@ -2,10 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "AppIcon.h"
 
-#include <QImage>
-
-#include "app_icon_pixels.h"
-
 // The pictures live in a static library; naming its resource initialiser
 // here makes the linker keep them and registers them before first use. The
 // initialiser is declared at global scope, so this function lives there too.
@@ -18,16 +14,13 @@ static void EnsureIconResources() {
 }
 
 QIcon AppIcon() {
-  // The sizes a window system asks of a window's icon (16, 32, 48), built into
-  // the program as ready pixels: no decoding at start. The larger ones are
-  // installed for the desktop's launchers instead: every size added here goes
-  // into the window's icon property, which the X server keeps for the run.
+  // The sizes a window system asks of a window's icon (16, 32, 48). The
+  // larger ones are installed for the desktop's launchers instead: every size
+  // added here goes into the window's icon property, which the X server keeps
+  // for the run.
+  EnsureIconResources();
   QIcon icon;
-  for (const icon_pixels::Picture& picture : icon_pixels::Pictures) {
-    const QImage image(reinterpret_cast<const uchar*>(picture.Argb), picture.Size, picture.Size,
-                       picture.Size * 4, QImage::Format_ARGB32);
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
+  for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/tavrin-%1.png").arg(size));
   return icon;
 }
 

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "AppIcon.h"
-#include "HanFont.h"
+#include "FontConfigReader.h"
 #include "Translations.h"
 #include "CommandLine.h"
 #include "UnitMainForm.h"
@@ -64,7 +64,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   InstallQtChinese(app);
   fontConfig.Wait();
-  InstallHanFont();
   // No application name in window titles or message boxes.
   QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::AppId));
