@@ -1,27 +1,48 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
-# Installs from Debian's packages whatever the build, the game and the tests
-# need and the machine lacks. Installs nothing when all is there.
+# Installs from Debian's packages what the machine lacks of the groups named
+# on the command line (all groups when none is named). Installs nothing when
+# all is there.
+# Usage: scripts/install-deps.sh [GROUP...]
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++                      # build
-  clang libclang-rt-14-dev                   # second compiler, libFuzzer and sanitizers
-  qt6-base-dev                               # the desktop program
-  fonts-wqy-microhei fontconfig              # Chinese menu captions and messages,
-  python3-fonttools                          # cut into the program's own font
-  libfontconfig-dev                          # reading the font configuration early
-  qt6-translations-l10n                      # Qt's own buttons in Chinese
-  libgtest-dev libgmock-dev libbenchmark-dev # tests and benchmarks
-  xvfb xauth xdotool imagemagick x11-utils   # tests in a real X server
-  libx11-dev libxtst-dev                     # the measuring probe, with
-  libxdamage-dev libxext-dev                 # damage reports and XShm reads
-  dbus-daemon dbus-bin at-spi2-core          # the accessibility bus for its test
-  libxcb1-dev                                # the game's check for a display
-  git dpkg-dev debhelper fakeroot            # the Debian package (scripts/package.sh)
-  lintian desktop-file-utils appstream man-db # checks of the package
+# One list, a group a line: the group's name, then its packages.
+groups=(
+  "build    cmake ninja-build g++ qt6-base-dev libxcb1-dev libfontconfig-dev"
+  "run      fonts-wqy-microhei qt6-translations-l10n"
+  "speed    ccache"
+  "test     libgtest-dev libgmock-dev libbenchmark-dev"
+  "xserver  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxdamage-dev libxext-dev
+            dbus-daemon dbus-bin at-spi2-core"
+  "clang    clang libclang-rt-14-dev"
+  "package  git dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db"
 )
+# build: compilers, CMake and the libraries the game links
+# run: the Chinese captions and messages, and Qt's own buttons in Chinese
+# speed: the compiler cache, which makes a second build of the same sources quick
+# test: GoogleTest, GoogleMock and Google Benchmark
+# xserver: the tests in a real X server (screenshots, clicks, the measuring
+#   probe's damage reports and XShm reads, the accessibility bus)
+# clang: the second compiler, its sanitizers and libFuzzer
+# package: the Debian package and its checks (scripts/package.sh)
+
+usage() { sed -n 's/^# Usage: //p' "$0"; printf 'groups:'; printf ' %s' "${groups[@]%% *}"; echo; }
+
+wanted=("$@")
+[[ ${#wanted[@]} -gt 0 ]] || wanted=("${groups[@]%% *}")
+packages=()
+for name in "${wanted[@]}"; do
+  found=0
+  for group in "${groups[@]}"; do
+    read -r -d '' -a words <<<"$group" || true
+    if [[ ${words[0]} == "$name" ]]; then
+      packages+=("${words[@]:1}")
+      found=1
+    fi
+  done
+  [[ $found -eq 1 ]] || { echo "install-deps.sh: no group '$name'" >&2; usage >&2; exit 2; }
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,8 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_BUILD_UI=ON >/dev/null
+scripts/install-deps.sh build run
+# A new build folder gets the game alone: no tests, no benchmarks, so none of
+# their packages are needed. One that the tests configured stays as it is.
+options=()
+[[ -f build/CMakeCache.txt ]] ||
+  options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTAVRIN_BUILD_BENCH=OFF)
+cmake -S . -B build -G Ninja "${options[@]}" >/dev/null
 cmake --build build --target tavrin
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
