@@ -5,8 +5,8 @@
 
 #include <csignal>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine_process.h"
@@ -22,11 +22,24 @@ std::vector<std::string> ReadLines(TEngineProcess& engine, std::size_t count) {
   return lines;
 }
 
-// The cell of an "x,y" reply, or nothing when the reply is no move.
-std::optional<Point> ParseMove(const std::string& reply) {
-  std::smatch match;
-  if (!std::regex_match(reply, match, std::regex(R"((\d{1,2}),(\d{1,2}))"))) return std::nullopt;
-  return Point{std::stoi(match[1]), std::stoi(match[2])};
+// The cell of an "x,y" reply (one or two digits each, nothing else), or
+// nothing when the reply is no move.
+std::optional<Point> ParseMove(std::string_view reply) {
+  const auto number = [](std::string_view digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 2) return std::nullopt;
+    int value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  };
+  const std::size_t comma = reply.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const std::optional<int> x = number(reply.substr(0, comma));
+  const std::optional<int> y = number(reply.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return Point{*x, *y};
 }
 
 // Sends END and expects a clean exit with no further output.
