@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Measures the real program in Xvfb beside a bare Qt window built alike:
-# launch to first paint, resident memory and proportional set size one
-# second later (medians over RUNS interleaved starts of each, and their
+# launch to first paint, and anonymous memory, proportional set size and
+# resident memory one second later (medians over RUNS interleaved starts of each, and their
 # ratios), one click to both stones drawn, then one DrawBoard through the
 # benchmark. The machine's load is printed before and after, since other
 # work on it shifts every figure.
