@@ -47,8 +47,8 @@ stage() {  # stage NAME COMMAND...
   times+=("$(printf '%-44s %5d s' "$name" $((SECONDS - start)))")
   echo "== $name: $((SECONDS - start)) s"
 }
-report() {
-  local status=$?
+report() {  # report EXIT_STATUS
+  local status=$1
   echo
   echo "== stage times"
   [[ ${#times[@]} -eq 0 ]] || printf '%s\n' "${times[@]}"
@@ -58,7 +58,13 @@ report() {
 jobs=$(nproc)
 logs=$(mktemp -d)
 background=()
-trap 'status=$?; [[ ${#background[@]} -eq 0 ]] || kill "${background[@]}" 2>/dev/null; rm -rf "$logs"; (exit $status); report' EXIT
+finish() {
+  local status=$?
+  [[ ${#background[@]} -eq 0 ]] || kill "${background[@]}" 2>/dev/null || true
+  rm -rf "$logs"
+  report "$status"
+}
+trap finish EXIT
 
 # beside NAME COMMAND...: starts a command in the background, its output in
 # a log of its own; `await NAME` waits for it, shows the end of its log (all
