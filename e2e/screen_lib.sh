@@ -11,7 +11,7 @@ server_pids=()  # further servers a test starts: a window manager, a compositor
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
   local pid
-  for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done  # some may have ended
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
