@@ -7,8 +7,11 @@
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+server_pids=()  # further servers a test starts: a window manager, a compositor
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  local pid
+  for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done  # some may have ended
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -42,9 +45,9 @@ click_cell() {  # click_cell X Y
 }
 
 # Starts Xvfb on a display it picks itself (it writes the number to fd 3)
-# and exports DISPLAY.
+# and exports DISPLAY. The screen is 1024x768 unless a size is given.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   eventually test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"

@@ -14,7 +14,7 @@ groups=(
   "speed    ccache"
   "test     libgtest-dev libgmock-dev libbenchmark-dev"
   "xserver  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxdamage-dev libxext-dev
-            dbus-daemon dbus-bin at-spi2-core"
+            dbus-daemon dbus-bin at-spi2-core openbox weston xwayland qt6-wayland"
   "clang    clang libclang-rt-14-dev"
   "package  git dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db"
 )
@@ -23,7 +23,9 @@ groups=(
 # speed: the compiler cache, which makes a second build of the same sources quick
 # test: GoogleTest, GoogleMock and Google Benchmark
 # xserver: the tests in a real X server (screenshots, clicks, the measuring
-#   probe's damage reports and XShm reads, the accessibility bus)
+#   probe's damage reports and XShm reads, the accessibility bus), under a
+#   window manager (openbox) and on a Wayland compositor with Xwayland
+#   (weston, with Qt's Wayland platform plugin)
 # clang: the second compiler, its sanitizers and libFuzzer
 # package: the Debian package and its checks (scripts/package.sh)
 

@@ -77,29 +77,45 @@ QString Usage(const QCommandLineParser& Parser) {
   return text;
 }
 
-// The platform plugins QApplication will try, in order, as Qt chooses them:
-// -platform, else QT_QPA_PLATFORM, else Wayland in a Wayland session and X11.
-QStringList CandidatePlatforms(const CommandLine& Options) {
+// The platform plugins to try, in order: -platform, else QT_QPA_PLATFORM
+// (the user's choice, which Qt acts on itself), else the game's own choice:
+// X11 first, and Wayland where the session has one. A Wayland desktop that
+// also offers an X display (Xwayland) thus gets the window on X, where the
+// window keeps the place it asks for, its fixed size and the desktop's own
+// title bar; natively on Wayland the compositor places it and Qt draws a
+// title bar of its own, with a maximize button the fixed window ignores.
+struct Candidates {
+  QStringList Names;
+  bool UserChosen = false;
+};
+
+Candidates CandidatePlatforms(const CommandLine& Options) {
   QString chosen = Options.Platform;
   if (chosen.isEmpty()) chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
-  if (chosen.isEmpty()) {
+  Candidates result;
+  result.UserChosen = !chosen.isEmpty();
+  if (!result.UserChosen) {
     chosen = QStringLiteral("xcb");
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
-      chosen.prepend(QStringLiteral("wayland;"));
+      chosen.append(QStringLiteral(";wayland"));
   }
-  QStringList names;
   for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-    names << entry.section(QLatin1Char(':'), 0, 0).trimmed();  // "name:arguments"
-  return names;
+    result.Names << entry.section(QLatin1Char(':'), 0, 0).trimmed();  // "name:arguments"
+  return result;
 }
 
-bool CanReachX11(const QString& Display) {
-  const QByteArray name = Display.toLocal8Bit();
-  xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+const char NoX11Display[] = "DISPLAY is not set";
+
+// Empty when the X display can be opened, else why not.
+QString X11Problem(const QString& Display) {
+  const QString name = Display.isEmpty() ? qEnvironmentVariable("DISPLAY") : Display;
+  if (name.isEmpty()) return QString::fromLatin1(NoX11Display);
+  const QByteArray local = name.toLocal8Bit();
+  xcb_connection_t* connection = xcb_connect(local.constData(), nullptr);
   const bool reached = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
-  return reached;
+  return reached ? QString() : QStringLiteral("cannot open display '%1'").arg(name);
 }
 
 bool HasWaylandPlugin() {
@@ -112,12 +128,8 @@ bool HasWaylandPlugin() {
   return false;
 }
 
-bool CanReachWayland() {
-  QString socketPath = qEnvironmentVariable("WAYLAND_DISPLAY");
-  if (socketPath.isEmpty()) return false;
-  if (!socketPath.startsWith(QLatin1Char('/')))
-    socketPath = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + socketPath;
-  const QByteArray path = QFile::encodeName(socketPath);
+bool CanConnect(const QString& SocketPath) {
+  const QByteArray path = QFile::encodeName(SocketPath);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
@@ -126,7 +138,27 @@ bool CanReachWayland() {
   if (fd < 0) return false;
   const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   close(fd);
-  return reached && HasWaylandPlugin();
+  return reached;
+}
+
+// Empty when the Wayland display can be reached and Qt can use it, else why
+// not. The display is found as libwayland finds it: WAYLAND_DISPLAY, by
+// default wayland-0, in XDG_RUNTIME_DIR unless it is an absolute path.
+QString WaylandProblem() {
+  QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (name.isEmpty()) name = QStringLiteral("wayland-0");
+  if (!HasWaylandPlugin())
+    return QStringLiteral("cannot use the Wayland display '%1' without Qt's Wayland platform plugin "
+                          "(package qt6-wayland)")
+        .arg(name);
+  QString socketPath = name;
+  if (!name.startsWith(QLatin1Char('/'))) {
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtimeFolder.isEmpty())
+      return QStringLiteral("cannot connect to the Wayland display '%1' (XDG_RUNTIME_DIR is not set)").arg(name);
+    socketPath = runtimeFolder + QLatin1Char('/') + name;
+  }
+  return CanConnect(socketPath) ? QString() : QStringLiteral("cannot connect to the Wayland display '%1'").arg(name);
 }
 
 }  // namespace
@@ -212,30 +244,27 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
   return result;
 }
 
-QString FindDisplayProblem(const CommandLine& Options) {
-  const QStringList platforms = CandidatePlatforms(Options);
-  for (const QString& platform : platforms) {
-    if (platform == QLatin1String("xcb")) {
-      if (CanReachX11(Options.Display)) return {};
-    } else if (platform.startsWith(QLatin1String("wayland"))) {
-      if (CanReachWayland()) return {};
-    } else {
-      return {};  // offscreen, vnc, eglfs, ...: no desktop display to look for
-    }
+DisplayChoice ChooseDisplay(const CommandLine& Options) {
+  const Candidates candidates = CandidatePlatforms(Options);
+  QStringList failures;
+  for (const QString& platform : candidates.Names) {
+    QString failure;
+    if (platform == QLatin1String("xcb"))
+      failure = X11Problem(Options.Display);
+    else if (platform.startsWith(QLatin1String("wayland")))
+      failure = WaylandProblem();
+    // Any other (offscreen, vnc, eglfs, ...) has no desktop display to look for.
+    if (failure.isEmpty()) return {candidates.UserChosen ? QString() : platform, QString()};
+    failures << failure;
   }
-  QString where;
-  if (!Options.Display.isEmpty())
-    where = QStringLiteral("cannot open display '%1'").arg(Options.Display);
-  else if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-    where = QStringLiteral("cannot open display '%1'")
-                .arg(qEnvironmentVariableIsSet("DISPLAY") ? qEnvironmentVariable("DISPLAY")
-                                                          : qEnvironmentVariable("WAYLAND_DISPLAY"));
-  else
-    where = QStringLiteral("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-  return QStringLiteral(
-             "tavrin: %1; start it inside a desktop session, or on a virtual X server: "
-             "Xvfb :99 & DISPLAY=:99 tavrin\n")
-      .arg(where);
+  // An unset DISPLAY is worth naming only when nothing else was tried.
+  if (failures.size() > 1) failures.removeAll(QString::fromLatin1(NoX11Display));
+  QString what = failures.join(QStringLiteral(" and "));
+  if (failures == QStringList{QString::fromLatin1(NoX11Display)} && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    what = QStringLiteral("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  return {QString(), QStringLiteral("tavrin: %1; start it inside a desktop session, or on a virtual X server: "
+                                    "Xvfb :99 & DISPLAY=:99 tavrin\n")
+                         .arg(what)};
 }
 
 }  // namespace tavrin

@@ -31,9 +31,21 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const QStringList& Arguments);
 
-// Returns an empty string when the window system that QApplication will use
-// can be reached (or is not one that needs a display), otherwise one line
-// saying that no display is there and how to get one.
-QString FindDisplayProblem(const CommandLine& Options);
+// What the display check found, before QApplication is created.
+struct DisplayChoice {
+  // The platform plugin the game chose for QApplication ("xcb" or
+  // "wayland"); empty when -platform or QT_QPA_PLATFORM chose it, or when
+  // there is a Problem.
+  QString Platform;
+  // One line naming each display that was tried and could not be used, and
+  // how to get one; empty when the window has a display to open on (or a
+  // platform that needs none, such as offscreen).
+  QString Problem;
+};
+
+// Tries the displays QApplication could use: the X display first, then the
+// Wayland display of a Wayland session; -platform and QT_QPA_PLATFORM, when
+// given, are tried instead.
+DisplayChoice ChooseDisplay(const CommandLine& Options);
 
 }  // namespace tavrin

@@ -5,11 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "AppIcon.h"
 #include "Links.h"
 #include "UrlLabel.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -89,13 +89,13 @@ void TFormAbout::showEvent(QShowEvent* event) {
   FitLabelsToText();
   // The screen the dialog opens on decides which picture is sharp there.
   Image1->setPixmap(AppPictureForScale(devicePixelRatioF()));
-  // Centred on the desktop rather than over the main window.
-  if (const QScreen* desktop = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(desktop->geometry().center());
-    move(frame.topLeft());
-  }
   QDialog::showEvent(event);
+}
+
+void TFormAbout::setVisible(bool visible) {
+  // Centred on the desktop rather than over the main window.
+  if (visible && !isVisible()) tavrin::CentreOnDesktop(*this);
+  QDialog::setVisible(visible);
 }
 
 void TFormAbout::FitLabelsToText() {

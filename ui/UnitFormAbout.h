@@ -27,6 +27,8 @@ class TFormAbout final : public QDialog {
   QPushButton* Button1 = nullptr;  // "关闭"
 
   void Button1Click();
+  // Places the dialog on the desktop before it shows.
+  void setVisible(bool visible) override;
 
  protected:
   // Esc leaves the dialog open; Enter and Space reach the close button.

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <memory>
 #include <optional>
 
@@ -19,6 +18,7 @@
 #include "StoneIconEngine.h"
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
+#include "WindowPlacement.h"
 #include "computer_move.h"
 #include "tavrin_version.h"
 
@@ -133,17 +133,13 @@ void TMainForm::BuildUndoKeys() {
   connect(RedoAction, &QAction::triggered, this, &TMainForm::RedoMove);
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (centred_) return;
-  centred_ = true;
+void TMainForm::setVisible(bool visible) {
   // Centred on the desktop the first time it shows, never again.
-  if (const QScreen* desktop = screen()) {
-    const QRect whole = desktop->geometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(whole.center());
-    move(frame.topLeft());
+  if (visible && !centred_) {
+    centred_ = true;
+    CentreOnDesktop(*this);
   }
+  QMainWindow::setVisible(visible);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -18,7 +18,6 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QMenu;
-class QShowEvent;
 class TBoardWidget;
 
 class TMainForm final : public QMainWindow, public tavrin::TGameView {
@@ -29,6 +28,9 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   // must outlive it; the program passes a generator seeded from the clock.
   explicit TMainForm(tavrin::TRandom& random, QWidget* parent = nullptr);
   ~TMainForm() override;
+
+  // Places the window on the desktop before it first shows.
+  void setVisible(bool visible) override;
 
   // What the game asks of its window.
   void DrawBoard() override;
@@ -103,7 +105,6 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   tavrin::TEngineClient* Engine = nullptr;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   // Starts the engine after the board's first paint.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,15 +54,26 @@ int main(int argc, char* argv[]) {
     return options.ExitCode;
   }
   // Qt aborts when it cannot open its display; say so plainly instead.
-  if (const QString problem = tavrin::FindDisplayProblem(options); !problem.isEmpty()) {
-    std::fputs(problem.toLocal8Bit().constData(), stderr);
+  const tavrin::DisplayChoice display = tavrin::ChooseDisplay(options);
+  if (!display.Problem.isEmpty()) {
+    std::fputs(display.Problem.toLocal8Bit().constData(), stderr);
     return 2;
   }
+  // The platform the check chose reaches QApplication as a -platform option,
+  // not through QT_QPA_PLATFORM, so that the programs the game starts (the
+  // engine, a browser for a link) see the environment it was given.
+  std::vector<char*> qtArguments(argv, argv + argc);
+  QByteArray platformOption("-platform");
+  QByteArray platformName = display.Platform.toLocal8Bit();
+  if (!platformName.isEmpty() && argc > 0)
+    qtArguments.insert(qtArguments.begin() + 1, {platformOption.data(), platformName.data()});
+  int qtArgumentCount = static_cast<int>(qtArguments.size());
+  qtArguments.push_back(nullptr);
 
   // The font configuration is read beside the set-up of the application
   // object; Qt would otherwise read it with the first text it measures.
   TFontConfigReader fontConfig;
-  QApplication app(argc, argv);
+  QApplication app(qtArgumentCount, qtArguments.data());
   InstallQtChinese(app);
   fontConfig.Wait();
   // No application name in window titles or message boxes.

@@ -61,8 +61,25 @@ check "-platform without its value" 2 '' "^tavrin: Missing value after '-platfor
 check "no DISPLAY, no WAYLAND_DISPLAY" 2 '' "$no_display_line" --
 check "DISPLAY pointing nowhere" 2 '' "cannot open display '$nowhere'.*Xvfb" "DISPLAY=$nowhere" --
 check "-display pointing nowhere" 2 '' "cannot open display '$nowhere'" -- -display "$nowhere"
-check "WAYLAND_DISPLAY pointing nowhere" 2 '' "$no_display_line" "WAYLAND_DISPLAY=nowhere-$$" \
+# A dead Wayland socket is named as such (or, where Qt's Wayland plugin is
+# not installed, as unusable without it), also when Wayland is asked for
+# while an X display is set.
+dead_wayland="cannot (connect to|use) the Wayland display 'nowhere-$$'( without [^;]*)?"
+check "WAYLAND_DISPLAY pointing nowhere" 2 '' "^tavrin: $dead_wayland; .*Xvfb" "WAYLAND_DISPLAY=nowhere-$$" \
   "XDG_RUNTIME_DIR=$work" --
+for chosen in "QT_QPA_PLATFORM=wayland|" "-platform wayland|-platform wayland"; do
+  IFS='|' read -r name arguments <<<"$chosen"
+  environment=("WAYLAND_DISPLAY=nowhere-$$" "XDG_RUNTIME_DIR=$work" "DISPLAY=$nowhere")
+  [[ $name == QT_QPA_PLATFORM=* ]] && environment+=("$name")
+  # shellcheck disable=SC2086  # the arguments are words
+  check "$name, Wayland socket dead, DISPLAY set" 2 '' "^tavrin: $dead_wayland; start it" "${environment[@]}" \
+    -- $arguments
+  [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "FAIL: $name: not one line"; failures=$((failures + 1)); }
+done
+check "Wayland session, both displays dead" 2 '' "^tavrin: cannot open display '$nowhere' and $dead_wayland; " \
+  "WAYLAND_DISPLAY=nowhere-$$" "XDG_RUNTIME_DIR=$work" "DISPLAY=$nowhere" --
+check "Wayland display with no XDG_RUNTIME_DIR" 2 '' "the Wayland display 'wayland-0'" "XDG_SESSION_TYPE=wayland" \
+  "XDG_RUNTIME_DIR=" --
 check "QT_QPA_PLATFORM=xcb, DISPLAY nowhere" 2 '' "$no_display_line" "QT_QPA_PLATFORM=xcb" \
   "DISPLAY=$nowhere" --
 # Qt's own options still work: the game starts on the offscreen platform and

@@ -4,7 +4,10 @@
 # where: the program, the desktop entry with its keys, the metainfo and the
 # manual page, all named after the application ID where desktops look them up,
 # and each icon size as a PNG of exactly that size.
-# Needs: BUILD_DIR, PREFIX, BINDIR, DATADIR, MANDIR, APP_ID, SIZES (a ;-list).
+# The desktop entry starts the program by its full path where the build
+# installs it (FULL_BINDIR), since launchers and root's PATH may lack it.
+# Needs: BUILD_DIR, PREFIX, BINDIR, FULL_BINDIR, DATADIR, MANDIR, APP_ID, SIZES
+# (a ;-list).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --component tavrin
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -26,7 +29,7 @@ list(GET lines 0 first)
 if(NOT first STREQUAL "[Desktop Entry]")
   message(FATAL_ERROR "desktop entry starts with '${first}'")
 endif()
-foreach(key "Type=Application" "Name=Tavrin" "Exec=tavrin" "Icon=${APP_ID}" "Categories=Game;BoardGame;"
+foreach(key "Type=Application" "Name=Tavrin" "Exec=${FULL_BINDIR}/tavrin" "Icon=${APP_ID}" "Categories=Game;BoardGame;"
             "StartupNotify=true" "GenericName[zh_CN]=五子棋")
   list(FIND lines "${key}" at)
   if(at EQUAL -1)
