@@ -4,7 +4,8 @@
 # Runs the game's program with each command line below and checks its exit
 # code and what it printed. None of the cases needs an X server: either the
 # program must stop before opening a window, or it runs on the offscreen
-# platform and is stopped after a few seconds (exit 124 from timeout).
+# platform and is stopped after five seconds (exit 124 from timeout); those
+# cases run side by side, beside the others.
 # Usage: command_line_test.sh TAVRIN VERSION ENGINE
 # ENGINE is a working brain-protocol engine (pbrain-tavrin).
 set -uo pipefail
@@ -48,6 +49,33 @@ check() {
   fi
 }
 
+# check_beside: check, in the background beside the other cases, with a
+# scratch folder of its own; await_checks waits for them all and reports.
+beside=0
+check_beside() {
+  beside=$((beside + 1))
+  local dir="$work/beside$beside"
+  mkdir "$dir"
+  (work=$dir check "$@") >"$dir/result" 2>&1 &
+}
+await_checks() {
+  wait
+  local result
+  for result in "$work"/beside*/result; do
+    cat "$result"
+    if grep -q '^FAIL' "$result"; then failures=$((failures + 1)); fi
+  done
+}
+
+# Qt's own options still work, and so does a working engine: the game starts
+# on the offscreen platform and keeps running until timeout stops it.
+check_beside "-platform offscreen -style Fusion" 124 '' '*' -- -platform offscreen -style Fusion
+check_beside "QT_QPA_PLATFORM=offscreen" 124 '' '*' "QT_QPA_PLATFORM=offscreen" --
+check_beside "--engine with a working engine" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- \
+  --engine "$engine" --turn-time 500
+check_beside "--engine found on PATH" 124 '' '*' "QT_QPA_PLATFORM=offscreen" "PATH=$(dirname "$engine"):$PATH" \
+  -- --engine "$(basename "$engine")"
+
 no_display_line='^tavrin: .*display.*Xvfb'
 check "--help" 0 '^Usage: tavrin \[options\]' '' -- --help
 check "-h" 0 '--version' '' -- -h
@@ -82,10 +110,6 @@ check "Wayland display with no XDG_RUNTIME_DIR" 2 '' "the Wayland display 'wayla
   "XDG_RUNTIME_DIR=" --
 check "QT_QPA_PLATFORM=xcb, DISPLAY nowhere" 2 '' "$no_display_line" "QT_QPA_PLATFORM=xcb" \
   "DISPLAY=$nowhere" --
-# Qt's own options still work: the game starts on the offscreen platform and
-# keeps running until timeout stops it.
-check "-platform offscreen -style Fusion" 124 '' '*' -- -platform offscreen -style Fusion
-check "QT_QPA_PLATFORM=offscreen" 124 '' '*' "QT_QPA_PLATFORM=offscreen" --
 check "one stderr line without a display" 2 '' '*' --
 [[ $(wc -l <"$work/err") -eq 1 ]] || { echo "FAIL: $(wc -l <"$work/err") lines on stderr"; failures=$((failures + 1)); }
 
@@ -109,11 +133,8 @@ for ms in 0 -5 abc 3600001; do
     "QT_QPA_PLATFORM=offscreen" -- --engine "$engine" --turn-time "$ms"
 done
 check "--turn-time without its value" 2 '' "^tavrin: Missing value after '--turn-time'" -- --turn-time
-# A working engine: the game runs until timeout stops it.
-check "--engine with a working engine" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- --engine "$engine" --turn-time 500
-check "--engine found on PATH" 124 '' '*' "QT_QPA_PLATFORM=offscreen" "PATH=$(dirname "$engine"):$PATH" \
-  -- --engine "$(basename "$engine")"
 check "--help names both options" 0 '--engine <PATH>.*' '' -- --help
 grep -q -- '--turn-time <MS>' "$work/out" || { echo "FAIL: --help lacks --turn-time"; failures=$((failures + 1)); }
 
+await_checks
 [[ $failures -eq 0 ]] || { echo "$failures case(s) failed" >&2; exit 1; }
