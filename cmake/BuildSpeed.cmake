@@ -3,19 +3,27 @@
 # What makes the build quick: the compiler cache, and headers that many files
 # include parsed once (precompiled headers).
 
-# A second build of the same sources, in this folder or another, comes from
-# the compiler cache when ccache is installed. Files that use a precompiled
-# header are cached too: ccache needs the sloppiness below for them, and
-# clang must leave the build time out of the header.
+# A second build of the same sources, in this build folder or another, and in
+# this clone or another, comes from the compiler cache when ccache is
+# installed: paths inside the clone count relative to it (base dir), and the
+# folder a compiler runs in does not count (no hash of the directory; the
+# debug information then names the folder of the build that filled the
+# cache). Files that use a precompiled header are cached too: ccache needs
+# the sloppiness below for them, g++ must mark the header in its
+# preprocessed output rather than copy it there, and clang must leave the
+# build time out of the header.
 option(TAVRIN_CCACHE "Compile through ccache when it is installed" ON)
 if(TAVRIN_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(TAVRIN_CCACHE_PROGRAM ccache)
   if(TAVRIN_CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${TAVRIN_CCACHE_PROGRAM})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    else()
+      add_compile_options(-fpch-preprocess)
     endif()
   endif()
 endif()

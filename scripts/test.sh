@@ -56,6 +56,8 @@ report() {  # report EXIT_STATUS
 }
 
 jobs=$(nproc)
+# Most tests wait (for windows, engines, timeouts) more than they compute.
+test_jobs=$((jobs + 1))
 logs=$(mktemp -d)
 background=()
 finish() {
@@ -103,21 +105,21 @@ configure_release() {
 stage "g++ release build" configure_release
 
 if [[ $fast -eq 1 ]]; then
-  stage "g++ release: unit and Qt tests" ctest --test-dir build --output-on-failure -j "$jobs" -LE xserver
+  stage "g++ release: unit and Qt tests" ctest --test-dir build --output-on-failure -j "$test_jobs" -LE xserver
   exit 0
 fi
 
 # Sanitizers at -O1 (the usual level for them: quick tests, exact reports),
 # with line tables for the stack traces; the build yields to the tests.
 build_sanitized() {
-  cmake -S . -B build-sanitize -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DTAVRIN_WERROR=ON \
     -DTAVRIN_SANITIZE=ON -DTAVRIN_FUZZ=ON -DTAVRIN_BUILD_UI=ON -DTAVRIN_BUILD_BENCH=ON \
     -DBUILD_TESTING=ON >/dev/null &&
     nice -n 10 cmake --build build-sanitize -j "$jobs"
 }
 release_tests_beside_sanitized_build() {
-  beside release-tests ctest --test-dir build --output-on-failure -j "$jobs"
+  beside release-tests ctest --test-dir build --output-on-failure -j "$test_jobs"
   build_sanitized
   echo "-- g++ release: every test"
   await release-tests
@@ -134,7 +136,7 @@ sanitized_tests_beside_fuzzing() {
   beside fuzz nice -n 10 build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
   env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
   echo "-- fuzz target"
   await fuzz 12
 }
