@@ -16,7 +16,7 @@ groups=(
   "xserver  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxdamage-dev libxext-dev
             dbus-daemon dbus-bin at-spi2-core openbox weston xwayland qt6-wayland"
   "clang    clang libclang-rt-14-dev"
-  "package  git dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db"
+  "package  git build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db"
 )
 # build: compilers, CMake and the libraries the game links
 # run: the Chinese captions and messages, and Qt's own buttons in Chinese

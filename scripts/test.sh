@@ -11,13 +11,14 @@ With no option, the full run, each stage timed:
      (warnings as errors) of everything and of the engine's fuzz target, in
      build-sanitize/, while every test of the release build runs beside it,
      the end-to-end ones in a real X server among them;
-  3. every test once more in the sanitized build, while the fuzz target runs
-     for a minute beside them;
+  3. every test once more in the sanitized build;
   4. the Debian package, built and checked by scripts/package.sh (lintian,
-     the unpacked programs, a game of the packaged program in Xvfb); its
-     build runs no tests, since they have just run on the same sources.
-Tests mostly wait (for windows, engines, timeouts), so a build or the
-fuzzer beside them uses the cores they leave idle.
+     the unpacked programs, a game of the packaged program in Xvfb), while
+     the fuzz target runs for a minute beside it on a core of its own; the
+     package's build runs no tests, since they have just run on the same
+     sources.
+Tests mostly wait (for windows, engines, timeouts), so the build beside
+them uses the cores they leave idle.
 
 --fast: the g++ release build and every unit and Qt test (no tests in a
 real X server, no second compiler, no package): the quick answer after a
@@ -126,22 +127,23 @@ release_tests_beside_sanitized_build() {
 }
 stage "clang ASan+UBSan build | g++ release tests" release_tests_beside_sanitized_build
 
-# The protocol engine's fuzz target for a minute, on one core beside the
-# sanitized tests, starting from the committed seed corpus copied to a
+stage "clang ASan+UBSan: every test" env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
+
+# The Debian package, built from HEAD and checked (lintian, the unpacked
+# programs, desktop entry, metainfo, man pages, a game played in Xvfb); its
+# build yields a core to the protocol engine's fuzz target, which runs for a
+# minute beside it, starting from the committed seed corpus copied to a
 # scratch folder, so the run never writes into the tree. Anything it finds
 # fails the script; the input that shows it is kept in build-sanitize/findings.
-sanitized_tests_beside_fuzzing() {
+package_beside_fuzzing() {
   mkdir -p "$logs/corpus" build-sanitize/findings
   cp engine/fuzz/corpus/* "$logs/corpus"/
-  beside fuzz nice -n 10 build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 \
-    -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
-  env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
+  beside fuzz build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
+  DEB_BUILD_OPTIONS=nocheck nice -n 10 scripts/package.sh
   echo "-- fuzz target"
   await fuzz 12
 }
-stage "clang ASan+UBSan tests | fuzz target" sanitized_tests_beside_fuzzing
-
-# The Debian package, built from HEAD and checked (lintian, the unpacked
-# programs, desktop entry, metainfo, man pages, a game played in Xvfb).
-stage "Debian package and its checks" env DEB_BUILD_OPTIONS=nocheck scripts/package.sh
+stage "Debian package and its checks | fuzz target" package_beside_fuzzing
