@@ -29,12 +29,14 @@ if(TAVRIN_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 # Test programs. Their own code needs no heavy optimisation (the code under
-# test keeps the build's), and at -O1 it compiles in about half the time.
+# test keeps the build's): -O1 compiles it in about half the time of -O3,
+# and in a debug build (the sanitizers' build among them) it is not
+# optimised at all, which under the sanitizers takes a third of the time.
 # Each kind of test program shares one precompiled header of its framework:
 # tavrin_test_headers() makes a target that does nothing but precompile
 # HEADERS, linking LIBRARIES to see the include folders and definitions its
 # programs see; tavrin_test_programs() gives programs those headers.
-set(TAVRIN_TEST_OPTIMISATION $<$<NOT:$<CONFIG:Debug>>:-O1>)
+set(TAVRIN_TEST_OPTIMISATION $<IF:$<CONFIG:Debug>,-O0,-O1>)
 
 function(tavrin_test_headers name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBRARIES")

@@ -7,18 +7,19 @@ Usage: scripts/test.sh [--fast]
 
 With no option, the full run, each stage timed:
   1. g++ release build (warnings as errors) of everything, in build/;
-  2. a clang build under AddressSanitizer and UndefinedBehaviorSanitizer
-     (warnings as errors) of everything and of the engine's fuzz target, in
-     build-sanitize/, while every test of the release build runs beside it,
-     the end-to-end ones in a real X server among them;
-  3. every test once more in the sanitized build;
+  2. every test of the release build, the end-to-end ones in a real X
+     server among them; beside these two, at low priority, a clang build
+     under AddressSanitizer and UndefinedBehaviorSanitizer (warnings as
+     errors) of everything and of the engine's fuzz target, in
+     build-sanitize/;
+  3. every test once more in the sanitized build, while the fuzz target runs
+     for a minute beside them;
   4. the Debian package, built and checked by scripts/package.sh (lintian,
-     the unpacked programs, a game of the packaged program in Xvfb), while
-     the fuzz target runs for a minute beside it on a core of its own; the
-     package's build runs no tests, since they have just run on the same
-     sources.
-Tests mostly wait (for windows, engines, timeouts), so the build beside
-them uses the cores they leave idle.
+     the unpacked programs, a game of the packaged program in Xvfb); its
+     build runs no tests, since they have just run on the same sources.
+Builds leave cores idle while they wait for a precompiled header or a link,
+and tests while they wait for windows, engines and timeouts: what runs
+beside them takes those.
 
 --fast: the g++ release build and every unit and Qt test (no tests in a
 real X server, no second compiler, no package): the quick answer after a
@@ -63,7 +64,8 @@ logs=$(mktemp -d)
 background=()
 finish() {
   local status=$?
-  [[ ${#background[@]} -eq 0 ]] || kill "${background[@]}" 2>/dev/null || true
+  local pid
+  for pid in "${background[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
   rm -rf "$logs"
   report "$status"
 }
@@ -71,7 +73,9 @@ trap finish EXIT
 
 # beside NAME COMMAND...: starts a command in the background, its output in
 # a log of its own; `await NAME` waits for it, shows the end of its log (all
-# of it when it failed) and fails when it failed.
+# of it when it failed) and fails when it failed. Each runs in a process
+# group of its own (job control), so that an early end stops all of it.
+set -m
 declare -A pids
 beside() {
   local name=$1
@@ -98,20 +102,14 @@ else
   stage "install what is missing" scripts/install-deps.sh
 fi
 
-configure_release() {
+build_release() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_WERROR=ON -DTAVRIN_SANITIZE=OFF \
     -DTAVRIN_BUILD_UI=ON -DTAVRIN_BUILD_BENCH=ON -DBUILD_TESTING=ON >/dev/null &&
     cmake --build build -j "$jobs"
 }
-stage "g++ release build" configure_release
-
-if [[ $fast -eq 1 ]]; then
-  stage "g++ release: unit and Qt tests" ctest --test-dir build --output-on-failure -j "$test_jobs" -LE xserver
-  exit 0
-fi
-
 # Sanitizers at -O1 (the usual level for them: quick tests, exact reports),
-# with line tables for the stack traces; the build yields to the tests.
+# with line tables for the stack traces. It builds at low priority, beside
+# the release build and its tests, on the cores they leave idle.
 build_sanitized() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DTAVRIN_WERROR=ON \
@@ -119,31 +117,41 @@ build_sanitized() {
     -DBUILD_TESTING=ON >/dev/null &&
     nice -n 10 cmake --build build-sanitize -j "$jobs"
 }
-release_tests_beside_sanitized_build() {
-  beside release-tests ctest --test-dir build --output-on-failure -j "$test_jobs"
-  build_sanitized
-  echo "-- g++ release: every test"
-  await release-tests
+
+if [[ $fast -eq 1 ]]; then
+  stage "g++ release build" build_release
+  stage "g++ release: unit and Qt tests" ctest --test-dir build --output-on-failure -j "$test_jobs" -LE xserver
+  exit 0
+fi
+
+builds() {
+  beside sanitized-build build_sanitized
+  build_release
 }
-stage "clang ASan+UBSan build | g++ release tests" release_tests_beside_sanitized_build
+stage "g++ release build | clang ASan+UBSan build" builds
+release_tests() {
+  ctest --test-dir build --output-on-failure -j "$test_jobs"
+  echo "-- clang ASan+UBSan build"
+  await sanitized-build 3
+}
+stage "g++ release: every test | clang ASan+UBSan build" release_tests
 
-stage "clang ASan+UBSan: every test" env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
-
-# The Debian package, built from HEAD and checked (lintian, the unpacked
-# programs, desktop entry, metainfo, man pages, a game played in Xvfb); its
-# build yields a core to the protocol engine's fuzz target, which runs for a
-# minute beside it, starting from the committed seed corpus copied to a
-# scratch folder, so the run never writes into the tree. Anything it finds
-# fails the script; the input that shows it is kept in build-sanitize/findings.
-package_beside_fuzzing() {
+# The protocol engine's fuzz target for a minute beside the sanitized tests,
+# starting from the committed seed corpus copied to a scratch folder, so the
+# run never writes into the tree. Anything it finds fails the script; the
+# input that shows it is kept in build-sanitize/findings.
+sanitized_tests_beside_fuzzing() {
   mkdir -p "$logs/corpus" build-sanitize/findings
   cp engine/fuzz/corpus/* "$logs/corpus"/
   beside fuzz build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
-  DEB_BUILD_OPTIONS=nocheck nice -n 10 scripts/package.sh
+  env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
   echo "-- fuzz target"
   await fuzz 12
 }
-stage "Debian package and its checks | fuzz target" package_beside_fuzzing
+stage "clang ASan+UBSan: every test | fuzz target" sanitized_tests_beside_fuzzing
+
+# The Debian package, built from HEAD and checked (lintian, the unpacked
+# programs, desktop entry, metainfo, man pages, a game played in Xvfb).
+stage "Debian package and its checks" env DEB_BUILD_OPTIONS=nocheck scripts/package.sh

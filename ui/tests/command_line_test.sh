@@ -4,7 +4,8 @@
 # Runs the game's program with each command line below and checks its exit
 # code and what it printed. None of the cases needs an X server: either the
 # program must stop before opening a window, or it runs on the offscreen
-# platform and is stopped after five seconds (exit 124 from timeout); those
+# platform and is stopped after five seconds (exit 124 from timeout; a
+# program that does not end then is killed, exit 137, and fails); those
 # cases run side by side, beside the others.
 # Usage: command_line_test.sh TAVRIN VERSION ENGINE
 # ENGINE is a working brain-protocol engine (pbrain-tavrin).
@@ -29,7 +30,7 @@ check() {
   while [[ $1 != -- ]]; do env+=("$1"); shift; done
   shift
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${env[@]}" \
-    timeout 5 "$tavrin" "$@" </dev/null >"$work/out" 2>"$work/err"
+    timeout -k 5 5 "$tavrin" "$@" </dev/null >"$work/out" 2>"$work/err"
   local got=$?
   local ok=1
   [[ $got -eq $code ]] || ok=0
