@@ -8,7 +8,7 @@ Usage: scripts/test.sh [--fast]
 With no option, the full run, each stage timed:
   1. g++ release build (warnings as errors) of everything, in build/;
   2. every test of the release build, the end-to-end ones in a real X
-     server among them; beside these two, at low priority, a clang build
+     server among them, and beside them, at low priority, a clang build
      under AddressSanitizer and UndefinedBehaviorSanitizer (warnings as
      errors) of everything and of the engine's fuzz target, in
      build-sanitize/;
@@ -17,9 +17,8 @@ With no option, the full run, each stage timed:
   4. the Debian package, built and checked by scripts/package.sh (lintian,
      the unpacked programs, a game of the packaged program in Xvfb); its
      build runs no tests, since they have just run on the same sources.
-Builds leave cores idle while they wait for a precompiled header or a link,
-and tests while they wait for windows, engines and timeouts: what runs
-beside them takes those.
+Tests mostly wait (for windows, engines, timeouts): what runs beside them
+takes the cores they leave idle.
 
 --fast: the g++ release build and every unit and Qt test (no tests in a
 real X server, no second compiler, no package): the quick answer after a
@@ -109,7 +108,7 @@ build_release() {
 }
 # Sanitizers at -O1 (the usual level for them: quick tests, exact reports),
 # with line tables for the stack traces. It builds at low priority, beside
-# the release build and its tests, on the cores they leave idle.
+# the release build's tests, on the cores they leave idle.
 build_sanitized() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DTAVRIN_WERROR=ON \
@@ -118,33 +117,29 @@ build_sanitized() {
     nice -n 10 cmake --build build-sanitize -j "$jobs"
 }
 
+stage "g++ release build" build_release
 if [[ $fast -eq 1 ]]; then
-  stage "g++ release build" build_release
   stage "g++ release: unit and Qt tests" ctest --test-dir build --output-on-failure -j "$test_jobs" -LE xserver
   exit 0
 fi
 
-builds() {
-  beside sanitized-build build_sanitized
-  build_release
+release_tests_beside_sanitized_build() {
+  beside release-tests ctest --test-dir build --output-on-failure -j "$test_jobs"
+  build_sanitized
+  echo "-- g++ release: every test"
+  await release-tests
 }
-stage "g++ release build | clang ASan+UBSan build" builds
-release_tests() {
-  ctest --test-dir build --output-on-failure -j "$test_jobs"
-  echo "-- clang ASan+UBSan build"
-  await sanitized-build 3
-}
-stage "g++ release: every test | clang ASan+UBSan build" release_tests
+stage "clang ASan+UBSan build | g++ release tests" release_tests_beside_sanitized_build
 
-# The protocol engine's fuzz target for a minute beside the sanitized tests,
-# starting from the committed seed corpus copied to a scratch folder, so the
-# run never writes into the tree. Anything it finds fails the script; the
-# input that shows it is kept in build-sanitize/findings.
+# The protocol engine's fuzz target for a minute, at low priority beside the
+# sanitized tests, starting from the committed seed corpus copied to a
+# scratch folder, so the run never writes into the tree. Anything it finds
+# fails the script; the input that shows it is kept in build-sanitize/findings.
 sanitized_tests_beside_fuzzing() {
   mkdir -p "$logs/corpus" build-sanitize/findings
   cp engine/fuzz/corpus/* "$logs/corpus"/
-  beside fuzz build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
+  beside fuzz nice -n 10 build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
   env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
   echo "-- fuzz target"
