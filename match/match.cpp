@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "match.h"
+
+#include <utility>
+
+namespace tavrin {
+
+namespace {
+
+// Black's first stone in automatic play lands on a cell with both
+// coordinates in 5..14, drawn column first, then row.
+constexpr int OpeningLow = 5;
+constexpr int OpeningSpan = 10;
+
+}  // namespace
+
+TMatch::TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlayer& black)
+    : listener_(listener), random_(random), white_(white), black_(black), game_(listener) {
+  white_.SetListener(this);
+  black_.SetListener(this);
+}
+
+TMatch::~TMatch() {
+  white_.SetListener(nullptr);
+  black_.SetListener(nullptr);
+}
+
+void TMatch::Begin() {
+  mode_ = TMode::Human;
+  history_.Start();
+  game_.NewGame();
+}
+
+void TMatch::Prepare() {
+  if (!game_.GameOver && !Thinking()) white_.Prepare();
+}
+
+// ---- New games ------------------------------------------------------------------
+
+void TMatch::NewGame(TGameKind kind) {
+  DropRequest();
+  mode_ = kind == TGameKind::Automatic ? TMode::Automatic : TMode::Human;
+  // The moves of an automatic game are recorded for telling the position,
+  // never taken back.
+  history_.Start(mode_ == TMode::Automatic);
+  game_.NewGame();
+  white_.StartGame();
+  if (&black_ != &white_) {
+    if (mode_ == TMode::Automatic)
+      black_.StartGame();
+    else
+      black_.EndGame();  // an engine left from automatic play
+  }
+
+  switch (kind) {
+    case TGameKind::HumanFirst:
+      return;
+    case TGameKind::ComputerFirst:
+      Request(CellComputer);
+      return;
+    case TGameKind::Automatic: {
+      const int x = OpeningLow + random_.Draw(OpeningSpan);
+      const int y = OpeningLow + random_.Draw(OpeningSpan);
+      Place({x, y}, CellHuman);
+      if (const std::optional<CellCode> next = AfterAutomaticMove(CellHuman)) Request(*next);
+      return;
+    }
+  }
+}
+
+// ---- The human's move and the reply ---------------------------------------------
+
+void TMatch::HumanMove(Point cell) {
+  if (game_.GameOver || Thinking()) return;
+  listener_.DrawBoard();
+  if (!OnBoard(cell) || game_.Board[cell.X][cell.Y] != CellEmpty) return;
+
+  Place(cell, CellHuman);
+  listener_.DrawBoard();
+  if (FindFive(game_.Board)) EndPlayers();
+  if (game_.CheckFive(true)) {
+    game_.GameOver = true;
+    listener_.GameEnded(true);
+    return;
+  }
+  // The human filled the last cell: white has no move; the board is
+  // redrawn as after any reply.
+  if (!HasEmptyCell(game_.Board)) {
+    listener_.DrawBoard();
+    return;
+  }
+  Request(CellComputer);
+}
+
+std::optional<CellCode> TMatch::AfterReply() {
+  listener_.DrawBoard();
+  if (FindFive(game_.Board)) EndPlayers();
+  if (game_.CheckFive(true)) {
+    game_.GameOver = true;
+    listener_.GameEnded(true);
+  }
+  return std::nullopt;
+}
+
+// ---- Automatic play ---------------------------------------------------------------
+
+void TMatch::PlayAutomaticGame() {
+  mode_ = TMode::Automatic;
+  if (const std::optional<CellCode> next = AfterAutomaticMove(CellHuman)) Request(*next);
+}
+
+std::optional<CellCode> TMatch::AfterAutomaticMove(CellCode side) {
+  // White's stone shows before the look for five; black's next stone is
+  // looked for first and shows with the position before white's reply.
+  if (side == CellComputer) {
+    listener_.DrawBoard();
+    if (game_.CheckFive(false)) {
+      EndAutomaticGame(true);
+      return std::nullopt;
+    }
+  } else {
+    if (game_.CheckFive(false)) {
+      EndAutomaticGame(true);
+      return std::nullopt;
+    }
+    listener_.DrawBoard();
+  }
+  if (!HasEmptyCell(game_.Board)) {
+    EndAutomaticGame(false);
+    return std::nullopt;
+  }
+  return side == CellComputer ? CellHuman : CellComputer;
+}
+
+void TMatch::EndAutomaticGame(bool decided) {
+  EndPlayers();
+  game_.GameOver = true;
+  listener_.GameEnded(decided);
+}
+
+// ---- Undo and redo ------------------------------------------------------------------
+
+bool TMatch::Undo() {
+  if (Thinking() || !history_.CanUndo()) return false;
+  listener_.StopBlinkTimer();
+  history_.Undo(game_);
+  listener_.DrawBoard();
+  return true;
+}
+
+bool TMatch::Redo() {
+  if (Thinking() || !history_.Redo(game_)) return false;
+  // A restored five ends the game again, without a second message.
+  if (game_.GameOver) {
+    EndPlayers();
+    listener_.GameEnded(true);
+  }
+  listener_.DrawBoard();
+  return true;
+}
+
+// ---- Asking the players -------------------------------------------------------------
+
+void TMatch::Request(CellCode side) {
+  std::optional<CellCode> next = side;
+  while (next) {
+    const std::optional<Point> answer = Ask(*next);
+    if (!answer) return;
+    next = Play(*answer);
+  }
+}
+
+std::optional<Point> TMatch::Ask(CellCode side) {
+  const int id = ++lastRequest_;
+  pending_ = id;
+  pendingSide_ = side;
+  answeredAtOnce_.reset();
+  asking_ = true;
+  PlayerFor(side).RequestMove(id, game_.Board, side);
+  asking_ = false;
+  if (pending_ != id) return std::nullopt;  // failed inside the call
+  if (answeredAtOnce_) return std::exchange(answeredAtOnce_, std::nullopt);
+  SetThinking(true);
+  return std::nullopt;
+}
+
+void TMatch::MoveChosen(int requestId, Point cell) {
+  if (requestId == 0 || requestId != pending_) return;
+  if (asking_) {
+    answeredAtOnce_ = cell;
+    return;
+  }
+  if (const std::optional<CellCode> next = Play(cell)) Request(*next);
+}
+
+std::optional<CellCode> TMatch::Play(Point cell) {
+  const CellCode side = pendingSide_;
+  pending_ = 0;
+  SetThinking(false);
+  if (!OnBoard(cell) || game_.Board[cell.X][cell.Y] != CellEmpty) {
+    PlayerFailed(0, "对手下了无效的一步");
+    return std::nullopt;
+  }
+  Place(cell, side);
+  return mode_ == TMode::Automatic ? AfterAutomaticMove(side) : AfterReply();
+}
+
+void TMatch::PlayerFailed(int requestId, const std::string& text) {
+  if (requestId != 0 && requestId != pending_) return;
+  pending_ = 0;
+  SetThinking(false);
+  EndPlayers();
+  game_.GameOver = true;
+  listener_.DrawBoard();
+  listener_.PlayerFault(text);
+}
+
+// ---- Helpers ----------------------------------------------------------------------------
+
+void TMatch::Place(Point cell, CellCode side) {
+  game_.Board[cell.X][cell.Y] = side;
+  history_.Record(cell, side);
+}
+
+void TMatch::EndPlayers() {
+  white_.EndGame();
+  if (mode_ == TMode::Automatic && &black_ != &white_) black_.EndGame();
+}
+
+void TMatch::DropRequest() {
+  if (pending_ != 0) PlayerFor(pendingSide_).Cancel();
+  pending_ = 0;
+  answeredAtOnce_.reset();
+  SetThinking(false);
+}
+
+void TMatch::SetThinking(bool thinking) {
+  if (thinking_ == thinking) return;
+  thinking_ = thinking;
+  listener_.ThinkingChanged(thinking);
+}
+
+}  // namespace tavrin

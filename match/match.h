@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The flow of a game: who moves when, what ends a game, undo and redo, and
+// automatic play. The match owns the game state and the move history, asks
+// its players for their moves and tells its listener (the window) what to
+// show. It knows nothing of widgets, processes or time.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game_state.h"
+#include "game_view.h"
+#include "move_history.h"
+#include "player.h"
+#include "random.h"
+
+namespace tavrin {
+
+// What the match asks of the window, besides drawing the board and showing
+// the result message (TGameView).
+class TMatchListener : public TGameView {
+ public:
+  // The game has ended. `decided`: a five stands on the board and blinks
+  // from now on; otherwise nobody could move.
+  virtual void GameEnded(bool decided) = 0;
+  // A player's move is awaited (true) or has arrived or been dropped (false).
+  // A player that answers at once never starts thinking.
+  virtual void ThinkingChanged(bool /*thinking*/) {}
+  // A player failed; the game is over. `text` is for the user.
+  virtual void PlayerFault(const std::string& text) = 0;
+};
+
+enum class TGameKind {
+  HumanFirst,     // the human plays black and moves first
+  ComputerFirst,  // white opens, then the human plays black
+  Automatic,      // black and white are both players; black's first stone is drawn
+};
+
+class TMatch final : private TPlayerListener {
+ public:
+  // The players must outlive the match; `white` answers the human, and in
+  // automatic play `black` plays against it. Chance decisions are drawn from
+  // `random`.
+  TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlayer& black);
+  ~TMatch();
+  TMatch(const TMatch&) = delete;
+  TMatch& operator=(const TMatch&) = delete;
+
+  // The position the program opens with: an empty board, the human to move.
+  // The players are not started; the first request starts them.
+  void Begin();
+  // Lets the players get ready (an engine starts) while the game waits for
+  // the human's first move.
+  void Prepare();
+
+  // Starts a new game of `kind`, dropping any move awaited.
+  void NewGame(TGameKind kind);
+
+  // The human's press on `cell`, off the board when outside 0..19. It places
+  // a black stone on an empty cell unless the game is over or a move is
+  // awaited, then asks white for the reply.
+  void HumanMove(Point cell);
+
+  // Takes back the human's last stone and everything after it; puts it back.
+  // Nothing happens while a move is awaited. Returns whether the board changed.
+  bool Undo();
+  bool Redo();
+
+  // Plays the rest of an automatic game from the position on the board,
+  // white to move.
+  void PlayAutomaticGame();
+
+  // One tick of the winning five's blink.
+  void Blink() { game_.Blink(); }
+
+  // Whether a player's move is awaited.
+  bool Thinking() const { return pending_ != 0; }
+
+  TGameState& Game() { return game_; }
+  const TGameState& Game() const { return game_; }
+  const TMoveHistory& History() const { return history_; }
+
+ private:
+  enum class TMode { Human, Automatic };
+
+  void MoveChosen(int requestId, Point cell) override;
+  void PlayerFailed(int requestId, const std::string& text) override;
+
+  TPlayer& PlayerFor(CellCode side) { return side == CellHuman ? black_ : white_; }
+  void Place(Point cell, CellCode side);
+  // Asks `side` for its move, then plays each answer that comes at once and
+  // asks again as long as the game goes on; returns when an answer is
+  // awaited or nothing more is to be asked.
+  void Request(CellCode side);
+  // Asks once; the answer when it came inside the call.
+  std::optional<Point> Ask(CellCode side);
+  // Plays a player's answer; the side to ask next, if any.
+  std::optional<CellCode> Play(Point cell);
+  // What follows a stone of `side`: in a game against the human, the end
+  // of the game on a five; in automatic play, the next side to ask.
+  std::optional<CellCode> AfterReply();
+  std::optional<CellCode> AfterAutomaticMove(CellCode side);
+  void EndAutomaticGame(bool decided);
+  void EndPlayers();
+  void DropRequest();
+  void SetThinking(bool thinking);
+
+  TMatchListener& listener_;
+  TRandom& random_;
+  TPlayer& white_;
+  TPlayer& black_;
+  TGameState game_;
+  TMoveHistory history_;
+  TMode mode_ = TMode::Human;
+  int lastRequest_ = 0;
+  int pending_ = 0;  // the request whose answer is awaited, 0 for none
+  CellCode pendingSide_ = CellEmpty;
+  bool asking_ = false;  // inside a player's RequestMove
+  std::optional<Point> answeredAtOnce_;
+  bool thinking_ = false;  // told to the listener
+};
+
+}  // namespace tavrin

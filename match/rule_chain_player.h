@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The built-in computer as a player: the chain of rules, answering at once.
+#pragma once
+
+#include "player.h"
+#include "random.h"
+
+namespace tavrin {
+
+class TRuleChainPlayer final : public TPlayer {
+ public:
+  // Every chance decision is drawn from `random`, which must outlive it.
+  explicit TRuleChainPlayer(TRandom& random) : random_(random) {}
+
+  void StartGame() override {}
+  // Answers inside the call. On an empty board it opens on a cell drawn
+  // from 5..14, the row first, then the column; otherwise the chain plays,
+  // for black on the board with the two colours exchanged.
+  void RequestMove(int requestId, const BoardGrid& board, CellCode side) override;
+  void Cancel() override {}
+
+ private:
+  TRandom& random_;
+};
+
+// The rule chain on both sides: one player for white and one for black,
+// drawing from the same `random`.
+TPlayers MakeRuleChainPlayers(TRandom& random);
+
+}  // namespace tavrin

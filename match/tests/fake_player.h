@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// A scripted player and a listener that writes down what the match shows,
+// for the match's tests.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "match.h"
+#include "player.h"
+
+namespace tavrin::testing {
+
+class TFakePlayer final : public TPlayer {
+ public:
+  struct TRequest {
+    int Id = 0;
+    BoardGrid Board{};
+    CellCode Side = CellEmpty;
+  };
+
+  // Cells answered inside RequestMove, one a request, while any are left;
+  // afterwards the test answers with Answer().
+  std::deque<Point> AtOnce;
+  std::vector<TRequest> Requests;
+  std::vector<std::string> Calls;
+
+  void Prepare() override { Calls.push_back("Prepare"); }
+  void StartGame() override { Calls.push_back("StartGame"); }
+  void Cancel() override { Calls.push_back("Cancel"); }
+  void EndGame() override { Calls.push_back("EndGame"); }
+  void RequestMove(int requestId, const BoardGrid& board, CellCode side) override {
+    Calls.push_back("Request");
+    Requests.push_back({requestId, board, side});
+    if (AtOnce.empty()) return;
+    const Point cell = AtOnce.front();
+    AtOnce.pop_front();
+    listener_->MoveChosen(requestId, cell);
+  }
+
+  // Answers the last request, or the one given.
+  void Answer(Point cell) { listener_->MoveChosen(Requests.back().Id, cell); }
+  void AnswerTo(int requestId, Point cell) { listener_->MoveChosen(requestId, cell); }
+  void Fail(int requestId, const std::string& text) { listener_->PlayerFailed(requestId, text); }
+};
+
+struct TShown {
+  std::string What;  // DrawBoard, StopBlinkTimer, ShowMessage, GameEnded, Thinking, Fault
+  std::string Detail;
+  int Stones = 0;  // on the board at the time
+  bool GameOver = false;
+};
+
+class TRecordingListener final : public TMatchListener {
+ public:
+  const TMatch* Match = nullptr;
+  std::vector<TShown> Shown;
+
+  void DrawBoard() override { Note("DrawBoard", ""); }
+  void StopBlinkTimer() override { Note("StopBlinkTimer", ""); }
+  void ShowMessage(const std::string& text) override { Note("ShowMessage", text); }
+  void GameEnded(bool decided) override { Note("GameEnded", decided ? "five" : "full"); }
+  void ThinkingChanged(bool thinking) override { Note("Thinking", thinking ? "on" : "off"); }
+  void PlayerFault(const std::string& text) override { Note("Fault", text); }
+
+  // "What" or "What:Detail" for each call since the last Clear().
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const TShown& s : Shown) names.push_back(s.Detail.empty() ? s.What : s.What + ":" + s.Detail);
+    return names;
+  }
+  void Clear() { Shown.clear(); }
+
+ private:
+  void Note(const std::string& what, const std::string& detail) {
+    TShown shown{what, detail};
+    if (Match) {
+      ForEachCell([&](int x, int y) { shown.Stones += Match->Game().Board[x][y] != CellEmpty; });
+      shown.GameOver = Match->Game().GameOver;
+    }
+    Shown.push_back(shown);
+  }
+};
+
+}  // namespace tavrin::testing

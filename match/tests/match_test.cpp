@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "match.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "fake_player.h"
+
+namespace tavrin {
+namespace {
+
+using testing::TFakePlayer;
+using testing::TRecordingListener;
+using Names = std::vector<std::string>;
+
+// Hands out the draws a test puts in, and fails the test on any other.
+class TListRandom final : public TRandom {
+ public:
+  std::deque<int> Script;
+  int Draw(int n) override {
+    if (Script.empty()) {
+      ADD_FAILURE() << "unexpected draw";
+      return 0;
+    }
+    const int value = Script.front();
+    Script.pop_front();
+    EXPECT_LT(value, n);
+    return value;
+  }
+};
+
+int Stones(const BoardGrid& board, CellCode code) {
+  int n = 0;
+  ForEachCell([&](int x, int y) { n += board[x][y] == code; });
+  return n;
+}
+
+bool Called(const TFakePlayer& player, const std::string& call) {
+  return std::find(player.Calls.begin(), player.Calls.end(), call) != player.Calls.end();
+}
+
+class MatchTest : public ::testing::Test {
+ protected:
+  MatchTest() {
+    view.Match = &match;
+    match.Begin();
+    view.Clear();
+  }
+
+  // Black stones on `cells`, white on `whites`, as played.
+  void Setup(std::initializer_list<Point> blacks, std::initializer_list<Point> whites) {
+    for (Point p : blacks) match.Game().Board[p.X][p.Y] = CellHuman;
+    for (Point p : whites) match.Game().Board[p.X][p.Y] = CellComputer;
+  }
+
+  TListRandom random;
+  TFakePlayer white;
+  TFakePlayer black;
+  TRecordingListener view;
+  TMatch match{view, random, white, black};
+};
+
+// ---- New games ----------------------------------------------------------------
+
+TEST_F(MatchTest, EachKindOfNewGameStartsAsItShould) {
+  struct Case {
+    TGameKind Kind;
+    std::deque<int> Draws;
+    int WhiteRequests;
+    Point Black;  // black's drawn stone in automatic play
+    bool BlackStarted;
+  };
+  const Case cases[] = {
+      {TGameKind::HumanFirst, {}, 0, {}, false},
+      {TGameKind::ComputerFirst, {}, 1, {}, false},
+      // Column first, then row.
+      {TGameKind::Automatic, {3, 7}, 1, {8, 12}, true},
+  };
+  for (const Case& c : cases) {
+    TListRandom r;
+    r.Script = c.Draws;
+    TFakePlayer w, b;
+    TRecordingListener v;
+    TMatch m(v, r, w, b);
+    m.Begin();
+    m.Game().Board[0][0] = CellHuman;  // left from the game before
+    m.NewGame(c.Kind);
+
+    EXPECT_EQ(w.Calls.front(), "StartGame");
+    EXPECT_EQ(Called(b, "StartGame"), c.BlackStarted);
+    ASSERT_EQ(static_cast<int>(w.Requests.size()), c.WhiteRequests);
+    EXPECT_TRUE(r.Script.empty());
+    EXPECT_FALSE(m.Game().GameOver);
+    if (c.WhiteRequests == 0) {
+      EXPECT_EQ(Stones(m.Game().Board, CellHuman), 0);
+      EXPECT_FALSE(m.Thinking());
+      continue;
+    }
+    const auto& asked = w.Requests.back();
+    EXPECT_EQ(asked.Side, CellComputer);
+    EXPECT_EQ(asked.Board, m.Game().Board);
+    EXPECT_TRUE(m.Thinking());
+    if (c.Kind == TGameKind::Automatic) {
+      EXPECT_EQ(m.Game().Board[c.Black.X][c.Black.Y], CellHuman);
+      EXPECT_EQ(Stones(m.Game().Board, CellHuman), 1);
+      EXPECT_TRUE(m.History().Locked());
+    } else {
+      EXPECT_EQ(Stones(m.Game().Board, CellHuman), 0);
+    }
+  }
+}
+
+TEST_F(MatchTest, NewGameClearsTheBoardAndDropsTheAwaitedMove) {
+  match.HumanMove({9, 9});
+  ASSERT_TRUE(match.Thinking());
+  const int old = white.Requests.back().Id;
+  view.Clear();
+
+  match.NewGame(TGameKind::HumanFirst);
+  EXPECT_EQ(view.Names(), (Names{"Thinking:off", "StopBlinkTimer", "DrawBoard"}));
+  EXPECT_TRUE(Called(white, "Cancel"));
+  EXPECT_FALSE(match.Thinking());
+
+  // The old game's reply comes late and is dropped by its id.
+  view.Clear();
+  white.AnswerTo(old, {10, 10});
+  EXPECT_EQ(Stones(match.Game().Board, CellComputer), 0);
+  EXPECT_TRUE(view.Names().empty());
+}
+
+// ---- The human's move and the reply ----------------------------------------------
+
+TEST_F(MatchTest, AReplyAtOnceIsDrawnInsideThePress) {
+  white.AtOnce = {{10, 10}};
+  match.HumanMove({9, 9});
+  EXPECT_EQ(view.Names(), (Names{"DrawBoard", "DrawBoard", "DrawBoard"}));
+  // The human's stone shows alone, then with the reply.
+  EXPECT_EQ(view.Shown[1].Stones, 1);
+  EXPECT_EQ(view.Shown[2].Stones, 2);
+  ASSERT_EQ(white.Requests.size(), 1u);
+  EXPECT_EQ(white.Requests[0].Board[9][9], CellHuman);
+  EXPECT_EQ(white.Requests[0].Side, CellComputer);
+  EXPECT_EQ(match.Game().Board[10][10], CellComputer);
+  EXPECT_EQ(match.History().Played(), 2u);
+}
+
+TEST_F(MatchTest, ALaterReplyIsAwaitedAndPressesMeanwhilePlayNothing) {
+  match.HumanMove({9, 9});
+  EXPECT_EQ(view.Names(), (Names{"DrawBoard", "DrawBoard", "Thinking:on"}));
+  view.Clear();
+
+  match.HumanMove({3, 3});
+  EXPECT_FALSE(match.Undo());
+  EXPECT_FALSE(match.Redo());
+  EXPECT_TRUE(view.Names().empty());
+  EXPECT_EQ(match.Game().Board[3][3], CellEmpty);
+
+  white.Answer({10, 10});
+  EXPECT_EQ(view.Names(), (Names{"Thinking:off", "DrawBoard"}));
+  EXPECT_EQ(match.Game().Board[10][10], CellComputer);
+  EXPECT_FALSE(match.Thinking());
+  // Answered once; the same answer again is dropped.
+  white.Answer({11, 11});
+  EXPECT_EQ(match.Game().Board[11][11], CellEmpty);
+}
+
+TEST_F(MatchTest, PressesThatPlaceNoStone) {
+  Setup({{4, 4}}, {{5, 5}});
+  for (Point p : {Point{-1, 3}, Point{20, 0}, Point{0, 20}, Point{4, 4}, Point{5, 5}}) {
+    view.Clear();
+    match.HumanMove(p);
+    // The board is redrawn, nothing is placed, nobody is asked.
+    EXPECT_EQ(view.Names(), Names{"DrawBoard"});
+  }
+  EXPECT_TRUE(white.Requests.empty());
+  EXPECT_EQ(match.History().Played(), 0u);
+}
+
+TEST_F(MatchTest, FivesEndTheGameWithTheirMessage) {
+  struct Case {
+    const char* Name;
+    std::vector<Point> Whites;
+    Point Reply;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"the human's five", {}, {0, 0}, "您赢了"},
+      {"white's five", {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, {0, 5}, "计算机赢了"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TListRandom r;
+    TFakePlayer w, b;
+    TRecordingListener v;
+    TMatch m(v, r, w, b);
+    m.Begin();
+    for (int x = 5; x < 9; ++x) m.Game().Board[x][9] = CellHuman;
+    for (Point p : c.Whites) m.Game().Board[p.X][p.Y] = CellComputer;
+    w.AtOnce = {c.Reply};
+    const bool humanWins = c.Whites.empty();
+    m.HumanMove(humanWins ? Point{9, 9} : Point{15, 15});
+
+    const Names shown = v.Names();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], std::string("ShowMessage:") + c.Message);
+    EXPECT_EQ(shown.back(), "GameEnded:five");
+    EXPECT_TRUE(m.Game().GameOver);
+    EXPECT_TRUE(Called(w, "EndGame"));
+    EXPECT_EQ(w.Requests.size(), humanWins ? 0u : 1u);
+    // A decided game takes no more presses.
+    v.Clear();
+    m.HumanMove({12, 12});
+    EXPECT_TRUE(v.Names().empty());
+  }
+}
+
+TEST_F(MatchTest, TheHumanFillingTheLastCellAsksNobody) {
+  ForEachCell([&](int x, int y) { match.Game().Board[x][y] = ((x / 2 + y) % 2) ? CellHuman : CellComputer; });
+  ASSERT_FALSE(FindFive(match.Game().Board));
+  match.Game().Board[19][19] = CellEmpty;
+  match.HumanMove({19, 19});
+  EXPECT_EQ(view.Names(), (Names{"DrawBoard", "DrawBoard", "DrawBoard"}));
+  EXPECT_TRUE(white.Requests.empty());
+  EXPECT_FALSE(match.Game().GameOver);
+}
+
+// ---- Undo and redo ----------------------------------------------------------------
+
+TEST_F(MatchTest, UndoAndRedoInEachState) {
+  // Nothing played yet.
+  EXPECT_FALSE(match.Undo());
+  EXPECT_FALSE(match.Redo());
+  EXPECT_TRUE(view.Names().empty());
+
+  white.AtOnce = {{10, 10}, {11, 11}};
+  match.HumanMove({9, 9});
+  match.HumanMove({3, 3});
+  view.Clear();
+  ASSERT_TRUE(match.Undo());
+  EXPECT_EQ(view.Names(), (Names{"StopBlinkTimer", "DrawBoard"}));
+  EXPECT_EQ(Stones(match.Game().Board, CellHuman), 1);
+  EXPECT_EQ(Stones(match.Game().Board, CellComputer), 1);
+
+  view.Clear();
+  ASSERT_TRUE(match.Redo());
+  EXPECT_EQ(view.Names(), Names{"DrawBoard"});
+  EXPECT_EQ(match.Game().Board[11][11], CellComputer);
+  EXPECT_FALSE(match.Redo());
+
+  // A new move after an undo: nothing left to put back.
+  ASSERT_TRUE(match.Undo());
+  white.Answer({12, 12});  // no request is open: dropped
+  match.HumanMove({4, 4});
+  white.Answer({12, 12});
+  EXPECT_EQ(match.Game().Board[12][12], CellComputer);
+  EXPECT_FALSE(match.Redo());
+}
+
+TEST_F(MatchTest, UndoReopensADecidedGameAndRedoDecidesItAgain) {
+  white.AtOnce = {{0, 0}, {0, 2}, {0, 4}, {0, 6}};
+  for (int x = 5; x < 10; ++x) match.HumanMove({x, 9});
+  ASSERT_TRUE(match.Game().GameOver);
+
+  ASSERT_TRUE(match.Undo());
+  EXPECT_FALSE(match.Game().GameOver);
+  white.Calls.clear();
+  view.Clear();
+  ASSERT_TRUE(match.Redo());
+  // Over again, blinking, without a second message.
+  EXPECT_EQ(view.Names(), (Names{"GameEnded:five", "DrawBoard"}));
+  EXPECT_TRUE(match.Game().GameOver);
+  EXPECT_TRUE(Called(white, "EndGame"));
+}
+
+// ---- Automatic play -------------------------------------------------------------
+
+TEST_F(MatchTest, AutomaticPlayAlternatesUntilAFive) {
+  struct Case {
+    const char* Name;
+    std::deque<Point> Blacks;
+    std::deque<Point> Whites;
+    CellCode Winner;
+  };
+  // Black opens on (5, 5): the draws 0 and 0.
+  const Case cases[] = {
+      {"black", {{6, 5}, {7, 5}, {8, 5}, {9, 5}}, {{5, 10}, {6, 10}, {7, 10}, {8, 10}}, CellHuman},
+      {"white",
+       {{6, 5}, {7, 5}, {8, 5}, {0, 0}, {0, 1}},
+       {{5, 10}, {6, 10}, {7, 10}, {8, 10}, {9, 10}},
+       CellComputer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TListRandom r;
+    r.Script = {0, 0};
+    TFakePlayer w, b;
+    w.AtOnce = c.Whites;
+    b.AtOnce = c.Blacks;
+    TRecordingListener v;
+    TMatch m(v, r, w, b);
+    v.Match = &m;
+    m.Begin();
+    m.NewGame(TGameKind::Automatic);
+
+    EXPECT_TRUE(m.Game().GameOver);
+    EXPECT_EQ(m.Game().Winner, c.Winner);
+    EXPECT_EQ(v.Names().back(), "GameEnded:five");
+    EXPECT_TRUE(Called(w, "EndGame"));
+    EXPECT_TRUE(Called(b, "EndGame"));
+    // Each side was asked on its own turn, for its own colour.
+    for (const auto& q : w.Requests) EXPECT_EQ(q.Side, CellComputer);
+    for (const auto& q : b.Requests) EXPECT_EQ(q.Side, CellHuman);
+    EXPECT_EQ(w.Requests.size(), b.Requests.size() + (c.Winner == CellComputer ? 1 : 0));
+    // White's winning stone is drawn before the end; black's shows with the blink.
+    const int total = Stones(m.Game().Board, CellHuman) + Stones(m.Game().Board, CellComputer);
+    int lastDrawn = 0;
+    for (const auto& s : v.Shown)
+      if (s.What == "DrawBoard") lastDrawn = s.Stones;
+    EXPECT_EQ(lastDrawn, c.Winner == CellComputer ? total : total - 1);
+    // No message box in automatic play, and nothing to take back.
+    for (const std::string& n : v.Names()) EXPECT_NE(n.rfind("ShowMessage", 0), 0u);
+    EXPECT_FALSE(m.Undo());
+  }
+}
+
+TEST_F(MatchTest, AutomaticPlayWaitsForEachLaterAnswer) {
+  random.Script = {0, 0};
+  match.NewGame(TGameKind::Automatic);
+  ASSERT_TRUE(match.Thinking());
+  white.Answer({5, 10});
+  ASSERT_EQ(black.Requests.size(), 1u);
+  EXPECT_TRUE(match.Thinking());
+  // An answer from the side not asked is dropped.
+  white.Answer({6, 10});
+  EXPECT_EQ(match.Game().Board[6][10], CellEmpty);
+  black.Answer({6, 5});
+  EXPECT_EQ(white.Requests.size(), 2u);
+  EXPECT_EQ(match.Game().Board[6][5], CellHuman);
+  // A new game drops black's or white's open request alike.
+  match.NewGame(TGameKind::HumanFirst);
+  EXPECT_TRUE(Called(white, "Cancel"));
+  EXPECT_TRUE(Called(black, "EndGame"));
+  EXPECT_FALSE(match.Thinking());
+}
+
+TEST_F(MatchTest, AutomaticPlayOnAFullBoardEndsUndecided) {
+  ForEachCell([&](int x, int y) { match.Game().Board[x][y] = ((x / 2 + y) % 2) ? CellHuman : CellComputer; });
+  ASSERT_FALSE(FindFive(match.Game().Board));
+  match.Game().Board[0][0] = CellEmpty;
+  white.AtOnce = {{0, 0}};
+  match.PlayAutomaticGame();
+  EXPECT_EQ(view.Names(), (Names{"DrawBoard", "DrawBoard", "GameEnded:full"}));
+  EXPECT_TRUE(match.Game().GameOver);
+  EXPECT_TRUE(black.Requests.empty());
+}
+
+// ---- Faults ----------------------------------------------------------------------
+
+TEST_F(MatchTest, AFaultEndsTheGame) {
+  struct Case {
+    const char* Name;
+    bool Asked;   // fails while its move is awaited, else between moves
+    bool Stale;   // with the id of a request given up since
+  };
+  for (const Case& c : {Case{"while asked", true, false}, Case{"between moves", false, false},
+                        Case{"stale", true, true}}) {
+    SCOPED_TRACE(c.Name);
+    TListRandom r;
+    TFakePlayer w, b;
+    TRecordingListener v;
+    TMatch m(v, r, w, b);
+    m.Begin();
+    int id = 0;
+    if (c.Asked) {
+      m.HumanMove({9, 9});
+      id = w.Requests.back().Id;
+    }
+    if (c.Stale) m.NewGame(TGameKind::HumanFirst);
+    v.Clear();
+    w.Fail(id, "引擎意外退出");
+    if (c.Stale) {
+      EXPECT_TRUE(v.Names().empty());
+      EXPECT_FALSE(m.Game().GameOver);
+      continue;
+    }
+    Names expected{"DrawBoard", "Fault:引擎意外退出"};
+    if (c.Asked) expected.insert(expected.begin(), "Thinking:off");
+    EXPECT_EQ(v.Names(), expected);
+    EXPECT_TRUE(m.Game().GameOver);
+    EXPECT_FALSE(m.Thinking());
+    v.Clear();
+    m.HumanMove({3, 3});
+    EXPECT_TRUE(v.Names().empty());
+  }
+}
+
+TEST_F(MatchTest, AnAnswerOnATakenCellIsAFault) {
+  Setup({}, {{10, 10}});
+  white.AtOnce = {{10, 10}};
+  match.HumanMove({9, 9});
+  EXPECT_TRUE(match.Game().GameOver);
+  EXPECT_EQ(view.Names().back(), "Fault:对手下了无效的一步");
+}
+
+TEST_F(MatchTest, PlayersGetReadyOnlyWhileTheGameWaitsForTheHuman) {
+  match.Prepare();
+  EXPECT_TRUE(Called(white, "Prepare"));
+  white.Calls.clear();
+  match.HumanMove({9, 9});
+  match.Prepare();  // thinking
+  EXPECT_FALSE(Called(white, "Prepare"));
+}
+
+}  // namespace
+}  // namespace tavrin

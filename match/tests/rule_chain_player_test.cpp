@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "rule_chain_player.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fake_player.h"
+#include "match.h"
+
+namespace tavrin {
+namespace {
+
+using testing::TRecordingListener;
+
+class TCollect final : public TPlayerListener {
+ public:
+  std::vector<std::pair<int, Point>> Moves;
+  void MoveChosen(int id, Point cell) override { Moves.push_back({id, cell}); }
+  void PlayerFailed(int, const std::string&) override { ADD_FAILURE() << "no fault expected"; }
+};
+
+class TMtRandom final : public TRandom {
+ public:
+  explicit TMtRandom(unsigned seed) : engine_(seed) {}
+  int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
+};
+
+TEST(RuleChainPlayerTest, OpensAnEmptyBoardRowFirstThenColumn) {
+  TScriptedRandom random({3, 7});
+  TRuleChainPlayer player(random);
+  TCollect got;
+  player.SetListener(&got);
+  player.RequestMove(4, BoardGrid{}, CellComputer);
+  ASSERT_EQ(got.Moves.size(), 1u);
+  EXPECT_EQ(got.Moves[0].first, 4);
+  EXPECT_EQ(got.Moves[0].second, (Point{12, 8}));
+  EXPECT_TRUE(random.Exhausted());
+}
+
+TEST(RuleChainPlayerTest, PlaysEitherColourAsItsOwn) {
+  // Black and white each have four in a row; each side completes its own.
+  BoardGrid board{};
+  for (int x = 5; x < 9; ++x) {
+    board[x][10] = CellHuman;
+    board[x][14] = CellComputer;
+  }
+  TMtRandom random(7);
+  TRuleChainPlayer player(random);
+  TCollect got;
+  player.SetListener(&got);
+  player.RequestMove(1, board, CellComputer);
+  player.RequestMove(2, board, CellHuman);
+  ASSERT_EQ(got.Moves.size(), 2u);
+  EXPECT_EQ(got.Moves[0].second, (Point{4, 14}));
+  EXPECT_EQ(got.Moves[1].second, (Point{4, 10}));
+}
+
+TEST(RuleChainPlayerTest, AutomaticGamesRunToTheirEndInsideOneCall) {
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(seed);
+    TMtRandom random(seed);
+    TPlayers players = MakeRuleChainPlayers(random);
+    TRecordingListener view;
+    TMatch match(view, random, *players.White, *players.Black);
+    match.Begin();
+    match.NewGame(TGameKind::Automatic);
+
+    EXPECT_TRUE(match.Game().GameOver);
+    EXPECT_FALSE(match.Thinking());
+    const auto& moves = match.History().Moves();
+    ASSERT_FALSE(moves.empty());
+    for (std::size_t i = 0; i < moves.size(); ++i)
+      EXPECT_EQ(moves[i].Code, i % 2 == 0 ? CellHuman : CellComputer);
+    const bool five = FindFive(match.Game().Board).has_value();
+    EXPECT_EQ(view.Names().back(), five ? "GameEnded:five" : "GameEnded:full");
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
