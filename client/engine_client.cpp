@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -101,9 +102,10 @@ void TEngineClient::Start() {
   if (!process_) Launch();
 }
 
-void TEngineClient::NewGame(bool engineOpens) {
+void TEngineClient::NewGame() {
   board_ = {};
   engineSide_ = CellComputer;
+  told_ = false;
   gameOn_ = true;
   if (!process_) {
     queue_.clear();
@@ -118,33 +120,40 @@ void TEngineClient::NewGame(bool engineOpens) {
     std::erase_if(queue_, [](const Command& c) { return c.Reply == Await::Move; });
     if (gameSent_ && awaiting_ == Await::Nothing) Queue({Line("RESTART"), Await::RestartOk});
   }
-  if (engineOpens) Queue({Line("BEGIN"), Await::Move, CellComputer});
   SendNext();
 }
 
-bool TEngineClient::HumanMoved(Point cell) {
-  if (!gameOn_ || Pending() || !OnBoard(cell) || board_[cell.X][cell.Y] != CellEmpty)
+std::optional<Point> TEngineClient::OpponentStone(const BoardGrid& board, CellCode side) const {
+  const CellCode opponent = side == CellHuman ? CellComputer : CellHuman;
+  std::optional<Point> added;
+  const bool other = ForEachCell([&](int x, int y) {
+    if (board[x][y] == board_[x][y]) return false;
+    if (added || board_[x][y] != CellEmpty || board[x][y] != opponent) return true;
+    added = Point{x, y};
     return false;
-  board_[cell.X][cell.Y] = CellHuman;
-  if (engineSide_ == CellComputer) {
-    Queue({Line("TURN " + QByteArray::number(cell.X) + ',' + QByteArray::number(cell.Y)),
-           Await::Move, CellComputer});
-  } else {
-    // The engine last played black: tell it the whole position from white's side.
-    Queue({BoardBlock(board_, CellComputer), Await::Move, CellComputer});
-  }
-  engineSide_ = CellComputer;
-  SendNext();
-  return true;
+  });
+  if (other) return std::nullopt;
+  return added;
 }
 
 bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
   if (!gameOn_ || Pending() || (side != CellHuman && side != CellComputer)) return false;
   const bool invalid = ForEachCell([&](int x, int y) { return board[x][y] > CellComputer; });
   if (invalid || !HasEmptyCell(board)) return false;
+
+  const std::optional<Point> turn = OpponentStone(board, side);
+  QByteArray text;
+  if (!told_ && board == BoardGrid{}) {
+    text = Line("BEGIN");
+  } else if (turn && (!told_ || engineSide_ == side)) {
+    text = Line("TURN " + QByteArray::number(turn->X) + ',' + QByteArray::number(turn->Y));
+  } else {
+    text = BoardBlock(board, side);
+  }
   board_ = board;
-  Queue({BoardBlock(board, side), Await::Move, side});
   engineSide_ = side;
+  told_ = true;
+  Queue({text, Await::Move, side});
   SendNext();
   return true;
 }

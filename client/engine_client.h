@@ -12,8 +12,8 @@
 //   TEngineClient client({"/path/to/pbrain-x", {}, 1000});
 //   connect(&client, &TEngineClient::MoveReady, ...);   // white's stone
 //   connect(&client, &TEngineClient::Failed, ...);      // show FaultText()
-//   client.NewGame(false);           // starts the engine if it is not running
-//   client.HumanMoved({9, 9});       // MoveReady follows
+//   client.NewGame();                // starts the engine if it is not running
+//   client.RequestMove(board, CellComputer);  // TURN 9,9; MoveReady follows
 //   ...
 //   client.Stop();                   // game or program over
 //
@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "board.h"
@@ -77,20 +78,18 @@ class TEngineClient : public QObject {
 
   // Begins a new game on an empty board. A move still pending is dropped and
   // never delivered: the engine is told RESTART when it is idle, and a busy
-  // engine is replaced by a fresh process. With engineOpens the engine plays
-  // first (BEGIN) and MoveReady follows. Starts the engine when it is not
+  // engine is replaced by a fresh process. Starts the engine when it is not
   // running, also after a fault or Stop().
-  void NewGame(bool engineOpens);
+  void NewGame();
 
-  // The human's black stone, sent as TURN; the engine's white reply comes
-  // through MoveReady. Refused (false, nothing sent) while a move is pending,
-  // when no game is on, or when the cell is off the board or taken.
-  bool HumanMoved(Point cell);
-
-  // Asks for a move of `side` (CellHuman or CellComputer) on a whole
-  // position, sent as a BOARD block: the stones of `side` are the engine's
-  // own. For automatic play, where the engine plays both sides. Refused like
-  // HumanMoved, and for a side or a cell code outside 1..2.
+  // Asks for a move of `side` (CellHuman or CellComputer) on `board`, whose
+  // stones of `side` are the engine's own; MoveReady follows. The client
+  // tells the position the way managers do: BEGIN on an empty board at the
+  // start of a game, TURN when the board is what the engine knows plus one
+  // stone of the opponent, and a whole BOARD block otherwise (after an undo
+  // or a redo, or when the engine joins a game under way). Refused (false,
+  // nothing sent) while a move is pending, when no game is on, and for a
+  // side or a cell code outside 1..2 or a board without an empty cell.
   bool RequestMove(const BoardGrid& board, CellCode side);
 
   // Drops any pending move and ends the engine: END, then a kill when it has
@@ -128,6 +127,9 @@ class TEngineClient : public QObject {
     CellCode Side = CellEmpty;  // for a move: the colour that plays it
   };
 
+  // The one stone of the opponent of `side` that `board` has beyond what the
+  // engine was told, if that is the only difference.
+  std::optional<Point> OpponentStone(const BoardGrid& board, CellCode side) const;
   void Launch();
   void Queue(Command command);
   void SendNext();
@@ -154,6 +156,7 @@ class TEngineClient : public QObject {
   CellCode movingSide_ = CellEmpty;
   // The colour the engine takes for its own after the last command.
   CellCode engineSide_ = CellComputer;
+  bool told_ = false;  // a move was asked for since NewGame
   // Told to the engine so far; a pending move must fit it.
   BoardGrid board_{};
   // Counts processes started and ended; a signal from an older process, or

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Measures what talking to an engine costs per move: plays games against
-// pbrain-tavrin through TEngineClient and times HumanMoved to MoveReady,
+// pbrain-tavrin through TEngineClient and times a TURN to MoveReady,
 // next to the same rules run in this process on the same positions.
 //
 //   engine_overhead [MOVES] [ENGINE]
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   bool warm = false;
 
   while (static_cast<int>(protocolMs.size()) < wanted && !failed) {
-    client.NewGame(false);
+    client.NewGame();
     for (int turn = 0; turn < 40 && static_cast<int>(protocolMs.size()) < wanted; ++turn) {
       // A human stone on a random empty cell near the middle.
       std::vector<Point> empty;
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
       const auto fault = QObject::connect(&client, &TEngineClient::Failed, &wait, &QEventLoop::quit);
       QElapsedTimer clock;
       clock.start();
-      if (!client.HumanMoved(human)) break;
+      if (!client.RequestMove(afterHuman, CellComputer)) break;  // TURN
       if (!answered) wait.exec();
       const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
       QObject::disconnect(done);
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   client.Stop();
   if (protocolMs.empty()) return 1;
   std::printf("moves timed: %zu\n", protocolMs.size());
-  std::printf("HumanMoved to MoveReady: median %.3f ms, p90 %.3f ms, max %.3f ms\n",
+  std::printf("TURN to MoveReady: median %.3f ms, p90 %.3f ms, max %.3f ms\n",
               Percentile(protocolMs, 0.5), Percentile(protocolMs, 0.9),
               Percentile(protocolMs, 1.0));
   std::printf("the rules in process:    median %.3f ms, p90 %.3f ms\n",

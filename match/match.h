@@ -80,6 +80,7 @@ class TMatch final : private TPlayerListener {
   TGameState& Game() { return game_; }
   const TGameState& Game() const { return game_; }
   const TMoveHistory& History() const { return history_; }
+  TMoveHistory& History() { return history_; }
 
  private:
   enum class TMode { Human, Automatic };

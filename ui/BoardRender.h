@@ -24,6 +24,11 @@ inline constexpr double StoneRadius = 11.5;  // a disc about 23 pixels across
 // The middle of the square of cell (x, y), where its stone is centred.
 constexpr double StoneCentre(int k) { return CellPixels * k + 37.5; }
 
+// The column (or row) of the square under logical pixel `pixel`; off the
+// board when outside 0..19. Truncates toward zero, so that the 24 pixels
+// left of and above the grid still belong to column and row 0.
+constexpr int CellAtPixel(int pixel) { return (pixel - GridOrigin) / CellPixels; }
+
 // Paints the whole board, 550 x 550 logical pixels from (0, 0), with the
 // painter it is given: the board colour, black grid lines and one disc for
 // every stone; empty cells show the board colour. The painter's device may

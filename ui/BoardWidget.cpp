@@ -12,7 +12,7 @@
 #include "PositionText.h"
 
 TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
-                           std::function<void(int X, int Y)> onPress, QWidget* parent)
+                           std::function<void(tavrin::Point)> onPress, QWidget* parent)
     : QWidget(parent), game_(game), onPress_(std::move(onPress)) {
   setObjectName(QStringLiteral("Board"));
   setFixedSize(tavrin::BoardPixels, tavrin::BoardPixels);
@@ -42,7 +42,8 @@ void TBoardWidget::Pressed(QMouseEvent* event) {
   event->accept();
   ShowCursor(false);
   const QPointF at = event->position();
-  onPress_(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  onPress_({tavrin::CellAtPixel(static_cast<int>(std::floor(at.x()))),
+            tavrin::CellAtPixel(static_cast<int>(std::floor(at.y())))});
 }
 
 void TBoardWidget::keyPressEvent(QKeyEvent* event) {
@@ -62,10 +63,7 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space: {
       event->accept();
       ShowCursor(true);
-      // The middle of the cell's square, which a press maps back to the cell.
-      const tavrin::Point cell = cursor_;
-      onPress_(tavrin::GridOrigin + tavrin::CellPixels * cell.X + tavrin::CellPixels / 2,
-               tavrin::GridOrigin + tavrin::CellPixels * cell.Y + tavrin::CellPixels / 2);
+      onPress_(cursor_);
       return;
     }
     default: QWidget::keyPressEvent(event); return;

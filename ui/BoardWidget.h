@@ -17,10 +17,10 @@ class TBoardWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  // onPress receives the position of every mouse press in widget pixels,
-  // whatever the button; a key that plays the cursor's cell reports the
-  // middle of that cell's square the same way.
-  TBoardWidget(const tavrin::TGameState& game, std::function<void(int X, int Y)> onPress,
+  // onPress receives the cell under every mouse press, whatever the button,
+  // off the board for a press in the margin; a key that plays the cursor's
+  // cell reports that cell.
+  TBoardWidget(const tavrin::TGameState& game, std::function<void(tavrin::Point)> onPress,
                QWidget* parent = nullptr);
 
   // The keyboard cursor: where it stands, and whether it is drawn.
@@ -48,7 +48,7 @@ class TBoardWidget final : public QWidget {
   void UpdateDescription();
 
   const tavrin::TGameState& game_;
-  std::function<void(int, int)> onPress_;
+  std::function<void(tavrin::Point)> onPress_;
   tavrin::Point cursor_{9, 9};
   bool cursorShown_ = false;
   QString positionText_;

@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <memory>
-#include <optional>
+#include <utility>
 
 #include "BoardWidget.h"
 #include "PositionText.h"
@@ -19,7 +19,7 @@
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
 #include "WindowPlacement.h"
-#include "computer_move.h"
+#include "rule_chain_player.h"
 #include "tavrin_version.h"
 
 using namespace tavrin;
@@ -28,14 +28,20 @@ namespace {
 
 constexpr int BlinkIntervalMs = 300;
 
-// The first stone of a new game lands on a cell with both coordinates in 5..14.
-constexpr int OpeningLow = 5;
-constexpr int OpeningSpan = 10;
+// The rule chain unless the program was given other players.
+TPlayers OrRuleChain(TPlayers players, TRandom& random) {
+  if (players.White && players.Black) return players;
+  return MakeRuleChainPlayers(random);
+}
 
 }  // namespace
 
-TMainForm::TMainForm(TRandom& random, QWidget* parent)
-    : QMainWindow(parent), Game(*this), random_(random) {
+TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
+    : QMainWindow(parent),
+      Players(OrRuleChain(std::move(players), random)),
+      Match(*this, random, *Players.White, *Players.Black),
+      Game(Match.Game()),
+      History(Match.History()) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Tavrin"));
   // A fixed window: close box and minimize, no maximize.
@@ -43,7 +49,7 @@ TMainForm::TMainForm(TRandom& random, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
-  BoardView = new TBoardWidget(Game, [this](int X, int Y) { FormMouseDown(X, Y); }, this);
+  BoardView = new TBoardWidget(Game, [this](Point cell) { CellPressed(cell); }, this);
   setCentralWidget(BoardView);
   BuildMenu();
   BuildUndoKeys();
@@ -55,8 +61,10 @@ TMainForm::TMainForm(TRandom& random, QWidget* parent)
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
   // The game begins with the human to move.
-  History.Start();
-  Game.NewGame();
+  Match.Begin();
+  // The players get ready once the board has been painted, so that the
+  // first picture never waits for an engine to start.
+  BoardView->installEventFilter(this);
   // The keys reach the board at once; the menu keeps its own keys.
   BoardView->setFocus();
 }
@@ -147,7 +155,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// ---- What the game asks of its window --------------------------------------
+// ---- What the match asks of its window ----------------------------------------
 
 void TMainForm::DrawBoard() {
   // Synchronous, so that every move shows at once, also while one handler
@@ -170,275 +178,40 @@ void TMainForm::ShowMessage(const std::string& text) {
   box.exec();
 }
 
-// ---- Turn flow ----------------------------------------------------------------
-
-void TMainForm::FormMouseDown(int X, int Y) {
-  if (Game.GameOver) return;
-  // The engine's move comes first; a press while it thinks is no move.
-  if (EngineThinking()) return;
-  DrawBoard();
-  const int x = CellAt(X);
-  const int y = CellAt(Y);
-  if (!OnBoard(x, y)) return;
-  if (Game.Board[x][y] != CellEmpty) return;
-
-  Game.Board[x][y] = CellHuman;
-  History.Record({x, y}, CellHuman);
-  DrawBoard();
-  if (Engine && FindFive(Game.Board)) EndEngineGame();
-  if (Game.CheckFive(true)) {
-    EndGameWithBlink();
-    return;
-  }
-  if (Engine) {
-    AskEngineReply();
-    return;
-  }
-
-  // On a full board the computer places nothing; the board is still redrawn
-  // and checked as after any reply.
-  if (const std::optional<Point> reply = ComputerMove(Game, random_))
-    History.Record(*reply, CellComputer);
-  DrawBoard();
-  if (Game.CheckFive(true)) EndGameWithBlink();
-}
-
-void TMainForm::NUserClick() {
-  engineAsk_ = TEngineAsk::Nothing;
-  History.Start();
-  Game.NewGame();
-  if (Engine) Engine->NewGame(false);
-}
-
-void TMainForm::NComputerClick() {
-  engineAsk_ = TEngineAsk::Nothing;
-  History.Start();
-  Game.NewGame();
-  if (Engine) {
-    // The engine opens (BEGIN); its stone is drawn when it comes.
-    engineAsk_ = TEngineAsk::Reply;
-    engineSide_ = CellComputer;
-    Engine->NewGame(true);
-    return;
-  }
-  // Row first, then column.
-  const int y = OpeningLow + random_.Draw(OpeningSpan);
-  const int x = OpeningLow + random_.Draw(OpeningSpan);
-  Game.Board[x][y] = CellComputer;
-  History.Record({x, y}, CellComputer);
-  DrawBoard();
-}
-
-void TMainForm::EndGameWithBlink() {
-  Game.GameOver = true;
-  ShanShuoTimer.start();
-  UpdatePositionText();
-}
-
-// ---- Undo and redo ----------------------------------------------------------------
-
-void TMainForm::UndoMove() {
-  // The engine's move is on its way; the position waits for it. The engine
-  // learns of a changed position with the next human move.
-  if (EngineThinking()) return;
-  if (!History.CanUndo()) return;
-  ShanShuoTimer.stop();
-  History.Undo(Game);
-  DrawBoard();
-}
-
-void TMainForm::RedoMove() {
-  if (EngineThinking()) return;
-  if (!History.Redo(Game)) return;
-  // A restored five ends the game again, without a second message.
-  if (Game.GameOver) ShanShuoTimer.start();
-  if (Game.GameOver && Engine) EndEngineGame();
-  DrawBoard();
-}
-
-// ---- Automatic play -----------------------------------------------------------
-
-void TMainForm::NAutoClick() {
-  engineAsk_ = TEngineAsk::Nothing;
-  // Recorded for telling the position, never taken back.
-  History.Start(true);
-  Game.NewGame();
-  // Black's opening stone: column first, then row.
-  const int x = OpeningLow + random_.Draw(OpeningSpan);
-  const int y = OpeningLow + random_.Draw(OpeningSpan);
-  Game.Board[x][y] = CellHuman;
-  History.Record({x, y}, CellHuman);
-  if (Engine) {
-    // The engine plays both sides, one move at a time through the event
-    // loop, white first.
-    Engine->NewGame(false);
-    AskEngineAutoMove(CellComputer);
-    return;
-  }
-  PlayAutomaticGame();
-}
-
-void TMainForm::PlayAutomaticGame() {
-  // The move chooser only plays CellComputer stones; black moves on a board
-  // whose two codes are exchanged for the length of its call.
-  auto SwapSides = [this] {
-    ForEachCell([this](int x, int y) {
-      CellCode& cell = Game.Board[x][y];
-      if (cell == CellHuman)
-        cell = CellComputer;
-      else if (cell == CellComputer)
-        cell = CellHuman;
-    });
-  };
-
-  bool decided = false;
-  for (;;) {
-    if (Game.CheckFive(false)) {
-      decided = true;
-      break;
-    }
-    DrawBoard();
-    const std::optional<Point> white = ComputerMove(Game, random_);
-    if (!white) break;  // board full: white cannot move
-    History.Record(*white, CellComputer);
-    DrawBoard();
-    if (Game.CheckFive(false)) {
-      decided = true;
-      break;
-    }
-    SwapSides();
-    const std::optional<Point> black = ComputerMove(Game, random_);
-    SwapSides();
-    if (!black) break;  // board full: black cannot move
-    History.Record(*black, CellHuman);
-  }
-
-  // A game that fills the board without a five ends with nothing to blink;
-  // its last position was drawn before the side to move found no cell.
-  Game.GameOver = true;
+void TMainForm::GameEnded(bool decided) {
   if (decided) ShanShuoTimer.start();
   UpdatePositionText();
 }
 
-// ---- Play against an outside engine ------------------------------------------
-
-void TMainForm::UseEngine(const TEngineSettings& settings) {
-  delete Engine;
-  Engine = new TEngineClient(settings, this);
-  engineProgram_ = settings.Program;
-  // Queued: the window's handlers open message boxes, which must never run
-  // inside the client's own reading of the engine's output.
-  connect(Engine, &TEngineClient::MoveReady, this, &TMainForm::EngineMoved, Qt::QueuedConnection);
-  connect(Engine, &TEngineClient::Failed, this, &TMainForm::EngineFailed, Qt::QueuedConnection);
-  engineAsk_ = TEngineAsk::Nothing;
-  // The process starts once the board has been painted, so that the first
-  // picture never waits for it; at once when the window already shows.
-  if (isVisible())
-    Engine->NewGame(false);
-  else
-    BoardView->installEventFilter(this);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == BoardView && event->type() == QEvent::Paint && Engine) {
-    BoardView->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] {
-      if (Engine && !Engine->Running() && !Game.GameOver && !EngineThinking()) Engine->NewGame(false);
-    });
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void TMainForm::AskEngineReply() {
-  if (!HasEmptyCell(Game.Board)) {
-    // The human filled the last cell: white has no move; the board is
-    // redrawn and checked as after any reply.
-    DrawBoard();
-    if (Game.CheckFive(true)) EndGameWithBlink();
-    return;
-  }
-  // An engine that ended with a game, or a board that no longer matches
-  // what the engine was told (a move taken back or put back), gets the whole
-  // position; otherwise the human's stone alone.
-  if (!Engine->Running()) Engine->NewGame(false);
-  BoardGrid told = Engine->Board();
-  std::optional<Point> human;
-  ForEachCell([&](int x, int y) {
-    if (told[x][y] == Game.Board[x][y]) return;
-    if (!human && told[x][y] == CellEmpty && Game.Board[x][y] == CellHuman) {
-      human = Point{x, y};
-      told[x][y] = CellHuman;
-    }
-  });
-  const bool asked = (human && told == Game.Board) ? Engine->HumanMoved(*human)
-                                                   : Engine->RequestMove(Game.Board, CellComputer);
-  if (!asked) return;
-  engineAsk_ = TEngineAsk::Reply;
-  engineSide_ = CellComputer;
-}
-
-void TMainForm::AskEngineAutoMove(CellCode side) {
-  if (Game.CheckFive(false)) {
-    EndEngineGame();
-    Game.GameOver = true;
-    ShanShuoTimer.start();
-    UpdatePositionText();
-    return;
-  }
-  DrawBoard();
-  if (!HasEmptyCell(Game.Board) || !Engine->RequestMove(Game.Board, side)) {
-    // Nobody can move: the game ends with nothing to blink.
-    EndEngineGame();
-    Game.GameOver = true;
-    UpdatePositionText();
-    return;
-  }
-  engineAsk_ = TEngineAsk::Auto;
-  engineSide_ = side;
-}
-
-void TMainForm::EngineMoved(Point cell) {
-  // A move of a game given up since, still in the queue, is dropped: the
-  // move drawn must be the one asked for last, already on the client's board.
-  if (!EngineThinking() || Engine->Pending() || !OnBoard(cell)) return;
-  if (Engine->Board()[cell.X][cell.Y] != engineSide_) return;
-  if (Game.Board[cell.X][cell.Y] != CellEmpty) return;
-
-  const TEngineAsk ask = engineAsk_;
-  engineAsk_ = TEngineAsk::Nothing;
-  Game.Board[cell.X][cell.Y] = engineSide_;
-  History.Record(cell, engineSide_);
-  if (ask == TEngineAsk::Auto) {
-    AskEngineAutoMove(engineSide_ == CellComputer ? CellHuman : CellComputer);
-    return;
-  }
-  DrawBoard();
-  if (FindFive(Game.Board)) EndEngineGame();
-  if (Game.CheckFive(true)) EndGameWithBlink();
-}
-
-void TMainForm::EngineFailed(EngineFault kind, const QString& words) {
-  // The client has ended the engine; one still running is a fresh one,
-  // started after this fault was sent, and the fault belongs to a game given
-  // up since.
-  if (Engine->Running()) return;
-  engineAsk_ = TEngineAsk::Nothing;
-  Game.GameOver = true;
-  DrawBoard();
-  const QString said = words.trimmed().isEmpty() ? engineProgram_ : words;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), FaultText(kind, said),
+void TMainForm::PlayerFault(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), QString::fromStdString(text),
                   QMessageBox::Ok, this);
   box.exec();
 }
 
-void TMainForm::EndEngineGame() {
-  engineAsk_ = TEngineAsk::Nothing;
-  Engine->Stop();
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == BoardView && event->type() == QEvent::Paint) {
+    BoardView->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { Match.Prepare(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
+
+// ---- Presses, menu commands and keys --------------------------------------------
+
+void TMainForm::CellPressed(Point cell) { Match.HumanMove(cell); }
+
+void TMainForm::NUserClick() { Match.NewGame(TGameKind::HumanFirst); }
+void TMainForm::NComputerClick() { Match.NewGame(TGameKind::ComputerFirst); }
+void TMainForm::NAutoClick() { Match.NewGame(TGameKind::Automatic); }
+void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
+
+void TMainForm::UndoMove() { Match.Undo(); }
+void TMainForm::RedoMove() { Match.Redo(); }
 
 // ---- Blink ----------------------------------------------------------------------
 
-void TMainForm::ShanShuoTimerTimer() { Game.Blink(); }
+void TMainForm::ShanShuoTimerTimer() { Match.Blink(); }
 
 // ---- Board colours --------------------------------------------------------------
 

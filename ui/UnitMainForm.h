@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// The main window: the board, the menu, the turn flow, automatic play and the
-// blink of a winning five. It owns the game for the whole run.
+// The main window: the menu, the board, the blink of a winning five, message
+// boxes and the keys. The game itself, its turns and its players, is the
+// match's; the window shows what the match tells it.
 #pragma once
 
 #include <QMainWindow>
 #include <QTimer>
 #include <string>
 
-#include "engine_client.h"
 #include "game_state.h"
-#include "game_view.h"
+#include "match.h"
 #include "move_history.h"
+#include "player.h"
 #include "random.h"
 
 class QAction;
@@ -20,25 +21,31 @@ class QCloseEvent;
 class QMenu;
 class TBoardWidget;
 
-class TMainForm final : public QMainWindow, public tavrin::TGameView {
+class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   Q_OBJECT
 
  public:
   // The window draws every chance decision of the game from `random`, which
   // must outlive it; the program passes a generator seeded from the clock.
-  explicit TMainForm(tavrin::TRandom& random, QWidget* parent = nullptr);
+  // `players` play white, and both sides in automatic play; without them the
+  // built-in chain of rules plays.
+  explicit TMainForm(tavrin::TRandom& random, tavrin::TPlayers players = {},
+                     QWidget* parent = nullptr);
   ~TMainForm() override;
 
   // Places the window on the desktop before it first shows.
   void setVisible(bool visible) override;
 
-  // What the game asks of its window.
+  // What the match asks of its window.
   void DrawBoard() override;
   void StopBlinkTimer() override;
   void ShowMessage(const std::string& text) override;
+  void GameEnded(bool decided) override;
+  void PlayerFault(const std::string& text) override;
 
-  // A mouse press at (X, Y) in client pixels, any button.
-  void FormMouseDown(int X, int Y);
+  // A press on a cell of the board (by mouse or by key); off the board when
+  // outside 0..19.
+  void CellPressed(tavrin::Point cell);
 
   // Menu commands.
   void NUserClick();
@@ -59,29 +66,18 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   void RedoMove();
 
   // The rest of an automatic game from the position on the board, white to
-  // move: both sides are played by the computer until one has five or no
-  // cell is left. Ends the game; a five then blinks.
+  // move, played by the players until one has five or no cell is left.
   void PlayAutomaticGame();
 
-  // From now on the engine described by `settings` plays white in place of
-  // the built-in chain, and both sides in automatic play. Its process starts
-  // in the background; the window never waits for it. Called once, before
-  // the window shows.
-  void UseEngine(const tavrin::TEngineSettings& settings);
+  // Whether a player's move is awaited; presses on the board do nothing
+  // meanwhile.
+  bool Thinking() const { return Match.Thinking(); }
 
-  // Whether a move has been asked of the engine and has not been drawn yet.
-  // Presses on the board do nothing meanwhile.
-  bool EngineThinking() const { return engineAsk_ != TEngineAsk::Nothing; }
-
-  // The cell under client pixel (X, Y); off the board when either is outside
-  // 0..19. Truncates toward zero, so the 24 pixels left of and above the grid
-  // still belong to column and row 0.
-  static int CellAt(int pixel) { return (pixel - 25) / 25; }
-
-  tavrin::TGameState Game;
-  // The moves of the game on the board, for Undo and Redo and for telling
-  // the position to screen readers.
-  tavrin::TMoveHistory History;
+  tavrin::TPlayers Players;
+  tavrin::TMatch Match;
+  // The match's game and moves, named as the window has always named them.
+  tavrin::TGameState& Game;
+  tavrin::TMoveHistory& History;
   QTimer ShanShuoTimer;
 
   // The menu, named after the items' object names.
@@ -101,11 +97,9 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   TBoardWidget* BoardView = nullptr;
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
-  // The outside engine, when the program was started with one.
-  tavrin::TEngineClient* Engine = nullptr;
 
  protected:
-  // Starts the engine after the board's first paint.
+  // Lets the players get ready after the board's first paint.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -119,28 +113,10 @@ class TMainForm final : public QMainWindow, public tavrin::TGameView {
   static constexpr TColourScheme ProtectiveColour{0, 128, 0};
   static constexpr TColourScheme GreyColour{167, 166, 170};
 
-  // The move asked of the engine and not drawn yet: none, white's reply to
-  // the human, or a move of automatic play.
-  enum class TEngineAsk { Nothing, Reply, Auto };
-
   void BuildMenu();
   void SetBoardColour(const TColourScheme& scheme);
-  void EndGameWithBlink();
   void BuildUndoKeys();
   void UpdatePositionText();
 
-  // Play against the outside engine: the reply to the human's stone is
-  // asked for and drawn when it comes back, through the event loop.
-  void AskEngineReply();
-  void AskEngineAutoMove(tavrin::CellCode side);
-  void EngineMoved(tavrin::Point cell);
-  void EngineFailed(tavrin::EngineFault kind, const QString& words);
-  // Ends the engine's game (END) once the game on the board is decided.
-  void EndEngineGame();
-
-  tavrin::TRandom& random_;
   bool centred_ = false;
-  TEngineAsk engineAsk_ = TEngineAsk::Nothing;
-  tavrin::CellCode engineSide_ = tavrin::CellComputer;  // the colour asked for
-  QString engineProgram_;  // named in a fault that carries no words of the engine
 };

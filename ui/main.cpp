@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include "Translations.h"
 #include "CommandLine.h"
 #include "UnitMainForm.h"
+#include "engine_player.h"
 #include "random.h"
 #include "tavrin_version.h"
 
@@ -82,9 +84,13 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(AppIcon());
 
   tavrin::TClockRandom random;  // seeded once, from the clock
-  QPointer<TMainForm> MainForm = new TMainForm(random);
-  // The engine starts in the background; the window shows without waiting.
-  if (!options.Engine.isEmpty()) MainForm->UseEngine({options.Engine, {}, options.TurnTimeMs});
+  // Who plays the computer's side, for the whole run: an outside engine when
+  // one is named (its process starts in the background, after the first
+  // paint), else the built-in chain of rules.
+  tavrin::TPlayers players;
+  if (!options.Engine.isEmpty())
+    players = tavrin::MakeEnginePlayers({options.Engine, {}, options.TurnTimeMs});
+  QPointer<TMainForm> MainForm = new TMainForm(random, std::move(players));
   // Closing the window by any means destroys it; the last window gone ends
   // the event loop and the program.
   MainForm->setAttribute(Qt::WA_DeleteOnClose);

@@ -33,6 +33,20 @@ namespace {
 // Neither running nor a zombie waiting to be reaped.
 bool Gone(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
 
+// The human's black stone on the position the engine knows, white to reply:
+// what the window asks after a press. Sent as TURN.
+bool Turn(TEngineClient& client, Point cell) {
+  BoardGrid board = client.Board();
+  board[cell.X][cell.Y] = CellHuman;
+  return client.RequestMove(board, CellComputer);
+}
+
+// A new game that the engine opens (BEGIN).
+bool Open(TEngineClient& client) {
+  client.NewGame();
+  return client.RequestMove(BoardGrid{}, CellComputer);
+}
+
 Point MoveAt(const QSignalSpy& spy, int i) { return spy.at(i).at(0).value<Point>(); }
 
 }  // namespace
@@ -74,24 +88,21 @@ class TestEngineClient : public QObject {
     TEngineClient client(Fake("good"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
-    QVERIFY(!client.HumanMoved({9, 9}));  // no game yet
-    client.NewGame(false);
+    QVERIFY(!Turn(client, {9, 9}));  // no game yet
+    client.NewGame();
     const qint64 pid = client.ProcessId();
     QVERIFY(pid > 0);
 
-    QVERIFY(client.HumanMoved({9, 9}));
+    QVERIFY(Turn(client, {9, 9}));
     QVERIFY(client.Pending());
-    QVERIFY(!client.HumanMoved({5, 5}));  // one move at a time
+    QVERIFY(!Turn(client, {5, 5}));  // one move at a time
     QVERIFY(moves.wait(5000));
     QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
     QVERIFY(!client.Pending());
     QCOMPARE(client.Board()[9][9], CellHuman);
     QCOMPARE(client.Board()[0][0], CellComputer);
 
-    QVERIFY(!client.HumanMoved({0, 0}));   // taken by the engine
-    QVERIFY(!client.HumanMoved({20, 3}));  // off the board
-    QVERIFY(!client.HumanMoved({3, -1}));
-    QVERIFY(client.HumanMoved({5, 5}));
+    QVERIFY(Turn(client, {5, 5}));
     QVERIFY(moves.wait(5000));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 1}));
 
@@ -110,15 +121,15 @@ class TestEngineClient : public QObject {
     TEngineClient client(Fake("good"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     // Two new games before the engine has even started: one START, no RESTART.
-    client.NewGame(false);
-    QVERIFY(client.HumanMoved({9, 9}));
-    client.NewGame(true);
+    client.NewGame();
+    QVERIFY(Turn(client, {9, 9}));
+    QVERIFY(Open(client));
     const qint64 pid = client.ProcessId();
     QVERIFY(client.Pending());
     QVERIFY(moves.wait(5000));
     QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
 
-    client.NewGame(true);  // idle engine: RESTART, same process
+    QVERIFY(Open(client));  // idle engine: RESTART, same process
     QCOMPARE(client.Board()[0][0], CellEmpty);
     QVERIFY(moves.wait(5000));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
@@ -130,7 +141,7 @@ class TestEngineClient : public QObject {
   void wholePositionFromEitherSide() {
     TEngineClient client(Fake("good"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
-    client.NewGame(false);
+    client.NewGame();
     BoardGrid board{};
     board[0][0] = CellHuman;
     board[1][1] = CellHuman;
@@ -145,7 +156,7 @@ class TestEngineClient : public QObject {
 
     // A human stone after the engine played black goes as a whole position
     // from white's side, not as TURN.
-    QVERIFY(client.HumanMoved({5, 5}));
+    QVERIFY(Turn(client, {5, 5}));
     QVERIFY(moves.wait(5000));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 3}));
     QCOMPARE(client.Board()[0][3], CellComputer);
@@ -157,7 +168,7 @@ class TestEngineClient : public QObject {
     TEngineClient client(Fake("good"));
     BoardGrid board{};
     QVERIFY(!client.RequestMove(board, CellComputer));  // no game yet
-    client.NewGame(false);
+    client.NewGame();
     QVERIFY(!client.RequestMove(board, CellEmpty));
     QVERIFY(!client.RequestMove(board, 3));
     board[4][4] = 7;
@@ -212,10 +223,10 @@ class TestEngineClient : public QObject {
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
 
-    client.NewGame(false);
+    client.NewGame();
     const qint64 pid = client.ProcessId();
     QCOMPARE(faults.count(), 0);  // never from inside the call
-    QVERIFY(client.HumanMoved({9, 9}));
+    QVERIFY(Turn(client, {9, 9}));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(faults.wait(10000));
@@ -225,7 +236,7 @@ class TestEngineClient : public QObject {
       QVERIFY(clock.elapsed() >= (mode == "mute" ? 1500 : client.MoveTimeoutMs()) - 50);
     QVERIFY(!client.Pending());
     QVERIFY(!client.Running());
-    QVERIFY(!client.HumanMoved({5, 5}));  // the game is over until NewGame
+    QVERIFY(!Turn(client, {5, 5}));  // the game is over until NewGame
     if (pid > 0) QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
     QTest::qWait(100);
     QCOMPARE(faults.count(), 1);
@@ -236,12 +247,12 @@ class TestEngineClient : public QObject {
     TEngineClient client(Fake("die"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
-    client.NewGame(false);
-    QVERIFY(client.HumanMoved({9, 9}));
+    client.NewGame();
+    QVERIFY(Turn(client, {9, 9}));
     QVERIFY(faults.wait(5000));
     const qint64 first = client.ProcessId();
     QCOMPARE(first, 0);
-    client.NewGame(true);
+    QVERIFY(Open(client));
     QVERIFY(client.Running());
     QVERIFY(client.ProcessId() > 0);
     // The same dying engine: it dies again at BEGIN, and says so once.
@@ -255,13 +266,13 @@ class TestEngineClient : public QObject {
     TEngineClient client(Fake("slow:400"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
-    client.NewGame(false);
+    client.NewGame();
     const qint64 oldPid = client.ProcessId();
-    QVERIFY(client.HumanMoved({0, 0}));  // the old engine would answer 0,1
+    QVERIFY(Turn(client, {0, 0}));  // the old engine would answer 0,1
     QTRY_VERIFY(Received().contains("TURN 0,0\r"));
-    client.NewGame(false);  // while it thinks
+    client.NewGame();  // while it thinks
     QVERIFY(!client.Pending());
-    QVERIFY(client.HumanMoved({5, 5}));  // a fresh engine answers 0,0
+    QVERIFY(Turn(client, {5, 5}));  // a fresh engine answers 0,0
     QVERIFY(moves.wait(5000));
     QTest::qWait(600);  // long past the old engine's answer
     QCOMPARE(moves.count(), 1);
@@ -275,9 +286,9 @@ class TestEngineClient : public QObject {
     TEngineClient client(Fake("slow:300"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
-    client.NewGame(false);
+    client.NewGame();
     const qint64 pid = client.ProcessId();
-    QVERIFY(client.HumanMoved({0, 0}));
+    QVERIFY(Turn(client, {0, 0}));
     QTRY_VERIFY(Received().contains("TURN 0,0\r"));
     client.Stop();
     QVERIFY(!client.Pending());
@@ -291,11 +302,11 @@ class TestEngineClient : public QObject {
     TEngineClient client(Fake("norestart"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
-    client.NewGame(false);
+    client.NewGame();
     const qint64 first = client.ProcessId();
-    QVERIFY(client.HumanMoved({9, 9}));
+    QVERIFY(Turn(client, {9, 9}));
     QVERIFY(moves.wait(5000));
-    client.NewGame(true);
+    QVERIFY(Open(client));
     QVERIFY(moves.wait(5000));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
     QVERIFY(client.ProcessId() != first);
@@ -326,9 +337,9 @@ class TestEngineClient : public QObject {
     QFETCH(QString, mode);
     QFETCH(bool, obeysEnd);
     auto client = std::make_unique<TEngineClient>(Fake(mode));
-    client->NewGame(false);
+    client->NewGame();
     const qint64 pid = client->ProcessId();
-    QVERIFY(client->HumanMoved({9, 9}));
+    QVERIFY(Turn(*client, {9, 9}));
     QTRY_VERIFY(Received().contains("TURN 9,9\r"));
     QElapsedTimer clock;
     clock.start();
@@ -367,14 +378,14 @@ class TestEngineClient : public QObject {
     TEngineClient client({PBRAIN_TAVRIN_PATH, {}, 1000});
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
-    client.NewGame(false);
+    client.NewGame();
     const qint64 pid = client.ProcessId();
     const QList<Point> wanted = {{9, 9}, {10, 10}, {8, 8}, {11, 11}, {9, 10}, {12, 3}};
     int played = 0;
     for (const Point cell : wanted) {
       if (client.Board()[cell.X][cell.Y] != CellEmpty) continue;
       const BoardGrid before = client.Board();
-      QVERIFY(client.HumanMoved(cell));
+      QVERIFY(Turn(client, cell));
       QVERIFY(moves.wait(5000));
       const Point reply = MoveAt(moves, moves.count() - 1);
       QVERIFY(tavrin::OnBoard(reply));
@@ -385,7 +396,7 @@ class TestEngineClient : public QObject {
     }
     QVERIFY(played >= 4);
 
-    client.NewGame(true);  // RESTART, then BEGIN
+    QVERIFY(Open(client));  // RESTART, then BEGIN
     QVERIFY(moves.wait(5000));
     QCOMPARE(client.ProcessId(), pid);
 

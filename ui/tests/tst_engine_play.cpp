@@ -11,6 +11,7 @@
 #include "BoardWidget.h"
 #include "UnitMainForm.h"
 #include "engine_client.h"
+#include "engine_player.h"
 #include "game_state.h"
 #include "ui_test_support.h"
 
@@ -25,11 +26,15 @@ const QString PbrainTavrin = QStringLiteral(PBRAIN_TAVRIN_PATH);
 // A shown window whose white is played by `program` with `arguments`.
 std::unique_ptr<TMainForm> EngineForm(TRandom& random, const QString& program,
                                       const QStringList& arguments = {}, int turnMs = 1000) {
-  auto form = std::make_unique<TMainForm>(random);
-  form->UseEngine({program, arguments, turnMs});
+  auto form = std::make_unique<TMainForm>(random, MakeEnginePlayers({program, arguments, turnMs}));
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window was not exposed");
   return form;
+}
+
+// The client of the engine process that plays white.
+TEngineClient& Engine(TMainForm& form) {
+  return static_cast<TEnginePlayer&>(*form.Players.White).Client();
 }
 
 void Press(TMainForm& form, int x, int y) {
@@ -64,7 +69,7 @@ class TestEnginePlay : public QObject {
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:400")});
     Press(*form, 9, 9);
     QCOMPARE(form->Game.Board[9][9], CellHuman);
-    QVERIFY(form->EngineThinking());
+    QVERIFY(form->Thinking());
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
     // Black on screen before white exists.
     QCOMPARE(PixelAt(*form, CellPixel(9, 9)), QColor(Qt::black));
@@ -76,7 +81,7 @@ class TestEnginePlay : public QObject {
 
     // The fake engine plays the first empty cell, column by column.
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
-    QVERIFY(!form->EngineThinking());
+    QVERIFY(!form->Thinking());
     QCOMPARE(PixelAt(*form, CellPixel(0, 0)), QColor(Qt::white));
     QVERIFY(!form->Game.GameOver);
 
@@ -101,13 +106,13 @@ class TestEnginePlay : public QObject {
     // Long enough for START: the move is then with the engine, not queued.
     QTest::qWait(300);
     Press(*form, 5, 5);
-    QVERIFY(form->EngineThinking());
-    const qint64 thinking = form->Engine->ProcessId();
+    QVERIFY(form->Thinking());
+    const qint64 thinking = Engine(*form).ProcessId();
 
     if (command == QLatin1String("user")) {
       form->NUser->trigger();
       QCOMPARE(CountStones(form->Game.Board, CellHuman), 0);
-      QVERIFY(!form->EngineThinking());
+      QVERIFY(!form->Thinking());
       // Long past the dropped reply: nothing was drawn.
       QTest::qWait(1000);
       QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
@@ -118,14 +123,14 @@ class TestEnginePlay : public QObject {
       form->NComputer->trigger();
       QCOMPARE(CountStones(form->Game.Board, CellHuman), 0);
       // The engine opens: its stone, and only it, arrives.
-      QVERIFY(form->EngineThinking());
+      QVERIFY(form->Thinking());
       QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
       QTest::qWait(800);
       QCOMPARE(CountStones(form->Game.Board, CellComputer), 1);
       QCOMPARE(CountStones(form->Game.Board, CellHuman), 0);
     }
     // The busy engine was replaced by a fresh process, and the old one ended.
-    QVERIFY(form->Engine->ProcessId() != thinking);
+    QVERIFY(Engine(*form).ProcessId() != thinking);
     QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(thinking), 3000);
   }
 
@@ -169,15 +174,15 @@ class TestEnginePlay : public QObject {
     auto form = EngineForm(random, FakeEngine, {mode}, 100);
     TBoxCatcher boxes;
     Press(*form, 9, 9);
-    const qint64 pid = form->Engine->ProcessId();
+    const qint64 pid = Engine(*form).ProcessId();
     QVERIFY(pid > 0);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.Seen().size(), size_t{1}, 10000);
     QCOMPARE(boxes.Seen()[0].Text, FaultText(kind, words));
     QVERIFY(boxes.Seen()[0].OkButton);
     QVERIFY(form->Game.GameOver);
     QVERIFY(!form->ShanShuoTimer.isActive());
-    QVERIFY(!form->EngineThinking());
-    QVERIFY(!form->Engine->Running());
+    QVERIFY(!form->Thinking());
+    QVERIFY(!Engine(*form).Running());
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
     QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), 3000);
     // Presses after the fault change nothing.
@@ -186,8 +191,8 @@ class TestEnginePlay : public QObject {
 
     form->NUser->trigger();
     QVERIFY(!form->Game.GameOver);
-    QVERIFY(form->Engine->Running());
-    QVERIFY(form->Engine->ProcessId() != pid);
+    QVERIFY(Engine(*form).Running());
+    QVERIFY(Engine(*form).ProcessId() != pid);
   }
 
   void engineRefusingStartShowsBox() {
@@ -206,10 +211,10 @@ class TestEnginePlay : public QObject {
     TSeededRandom random(6);
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:700")});
     Press(*form, 9, 9);
-    QVERIFY(form->EngineThinking());
+    QVERIFY(form->Thinking());
     form->NGC->trigger();
     QCOMPARE(PixelAt(*form, QPoint(5, 5)), QColor(167, 166, 170));
-    QVERIFY(form->EngineThinking());
+    QVERIFY(form->Thinking());
 
     // About opens while the engine thinks; the reply is drawn behind it.
     bool aboutSeen = false;
@@ -229,7 +234,7 @@ class TestEnginePlay : public QObject {
     poll.stop();
     QVERIFY(aboutSeen);
     QVERIFY(replyBehindAbout);
-    QVERIFY(!form->EngineThinking());
+    QVERIFY(!form->Thinking());
   }
 
   // Against pbrain-tavrin: each press is answered by exactly one white stone,
@@ -245,8 +250,8 @@ class TestEnginePlay : public QObject {
       QCOMPARE(form->Game.Board[p.X][p.Y], CellHuman);
       ++white;
       QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellComputer), white, 5000);
-      QVERIFY(!form->EngineThinking());
-      QVERIFY(form->Engine->Board() == form->Game.Board);
+      QVERIFY(!form->Thinking());
+      QVERIFY(Engine(*form).Board() == form->Game.Board);
     }
     QCOMPARE(white, 4);
   }
@@ -261,11 +266,11 @@ class TestEnginePlay : public QObject {
     form->NAuto->trigger();
     QCOMPARE(CountStones(form->Game.Board, CellHuman), 1);
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
-    QVERIFY(form->EngineThinking());
+    QVERIFY(form->Thinking());
     QTRY_VERIFY_WITH_TIMEOUT(form->Game.GameOver, 60000);
 
     QVERIFY(boxes.Seen().empty());
-    QVERIFY(!form->Engine->Running());
+    QVERIFY(!Engine(*form).Running());
     const bool blinking = form->ShanShuoTimer.isActive();
     form->ShanShuoTimer.stop();
     if (form->Game.BlinkHidden) form->Game.Blink();
@@ -291,7 +296,7 @@ class TestEnginePlay : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellHuman), 2, 5000);
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 1);
     form->NUser->trigger();
-    QVERIFY(!form->EngineThinking());
+    QVERIFY(!form->Thinking());
   }
 
   // Undo and redo wait while the engine thinks; after an undo the engine is
@@ -304,7 +309,7 @@ class TestEnginePlay : public QObject {
     Press(*form, 9, 9);
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
     Press(*form, 9, 10);
-    QVERIFY(form->EngineThinking());
+    QVERIFY(form->Thinking());
     form->UndoAction->trigger();
     QCOMPARE(form->Game.Board[9][10], CellHuman);
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, 5000);
@@ -315,7 +320,7 @@ class TestEnginePlay : public QObject {
     Press(*form, 12, 12);
     // The fake engine, told the whole position, plays its first empty cell.
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, 5000);
-    QVERIFY(form->Engine->Board() == form->Game.Board);
+    QVERIFY(Engine(*form).Board() == form->Game.Board);
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray told = file.readAll().replace('\r', "");
@@ -333,8 +338,8 @@ class TestEnginePlay : public QObject {
     TSeededRandom random(10);
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("silent")});
     Press(*form, 9, 9);
-    QTRY_VERIFY(form->Engine->ProcessId() > 0);
-    const qint64 pid = form->Engine->ProcessId();
+    QTRY_VERIFY(Engine(*form).ProcessId() > 0);
+    const qint64 pid = Engine(*form).ProcessId();
     QElapsedTimer clock;
     clock.start();
     form.reset();

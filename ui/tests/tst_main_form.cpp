@@ -679,7 +679,7 @@ class TestMainForm : public QObject {
     form->ShanShuoTimerTimer();
     QVERIFY(form->Game.Board == over);
     const std::size_t paintsBefore = drawn.size();
-    form->FormMouseDown(CellPixel(0, 19).x(), CellPixel(0, 19).y());
+    form->CellPressed({0, 19});
     QVERIFY(form->Game.Board == over);
     QCOMPARE(drawn.size(), paintsBefore);
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 
+#include "BoardRender.h"
 #include "BoardWidget.h"
 #include "UnitMainForm.h"
 #include "game_state.h"
@@ -92,8 +93,8 @@ class TestRandomInput : public QObject {
         else
           QTest::mouseClick(form->BoardView, button, {}, QPoint(X, Y));
 
-        const int x = TMainForm::CellAt(X);
-        const int y = TMainForm::CellAt(Y);
+        const int x = tavrin::CellAtPixel(X);
+        const int y = tavrin::CellAtPixel(Y);
         const BoardGrid after = Shown(game);
         if (overBefore || !OnBoard(x, y) || before[x][y] != CellEmpty) {
           QVERIFY2(after == before, qPrintable(at));
