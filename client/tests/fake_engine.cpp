@@ -19,6 +19,10 @@
 //              input closes
 //   mute       like silent, and does not answer START either
 //   norestart  answers RESTART with UNKNOWN
+//   hasty:MS   thinks MS milliseconds a move, and like an engine still busy
+//              after its reply, loses the first word of a command arriving
+//              within 10 ms of that reply: it answers every line of that
+//              command with an ERROR
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +63,12 @@ int main(int argc, char** argv) {
   if (mode == "crash") return 1;
   int delayMs = 0;
   if (mode.rfind("slow:", 0) == 0) delayMs = std::atoi(mode.c_str() + 5);
+  const bool hasty = mode.rfind("hasty:", 0) == 0;
+  if (hasty) delayMs = std::atoi(mode.c_str() + 6);
+  using Clock = std::chrono::steady_clock;
+  constexpr auto HastyWindow = std::chrono::milliseconds(10);
+  Clock::time_point replied = Clock::now() - std::chrono::hours(1);
+  bool garbled = false;  // inside a BOARD block whose first word was lost
 
   const bool silent = mode == "silent" || mode == "mute";
   std::string line;
@@ -68,6 +78,16 @@ int main(int argc, char** argv) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string word = line.substr(0, line.find(' '));
     std::string lastOpponent;
+
+    if (hasty && (garbled || Clock::now() - replied < HastyWindow)) {
+      if (word == "BOARD") garbled = true;
+      if (word == "DONE") garbled = false;
+      std::string rest = line;
+      if (word == "BOARD" || word == "TURN")
+        rest = line.size() > word.size() ? line.substr(word.size() + 1) : "";
+      if (!rest.empty()) Send("ERROR Unknown command: " + rest);
+      continue;
+    }
 
     if (inBoard) {
       if (line == "DONE") {
@@ -120,6 +140,7 @@ int main(int argc, char** argv) {
       Send("MESSAGE thinking hard");
       Send("DEBUG depth 1");
       Send(FirstEmpty());
+      replied = Clock::now();
     }
   }
   if (silent) std::this_thread::sleep_for(std::chrono::hours(1));

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// Whole automatic games between two engine processes through the match, as
+// the window plays them, without a window: every game to its end, no fault.
+// TAVRIN_AUTO_GAMES sets how many games each engine plays (3 unless set).
+#include <QtTest>
+#include <random>
+
+#include "engine_client.h"
+#include "engine_player.h"
+#include "match.h"
+
+using namespace tavrin;
+
+namespace {
+
+class TEndListener final : public TMatchListener {
+ public:
+  bool Ended = false;
+  bool Decided = false;
+  QString Fault;
+  void DrawBoard() override {}
+  void StopBlinkTimer() override {}
+  void ShowMessage(const std::string&) override {}
+  void GameEnded(bool decided) override {
+    Ended = true;
+    Decided = decided;
+  }
+  void PlayerFault(const std::string& text) override { Fault = QString::fromStdString(text); }
+};
+
+class TMtRandom final : public TRandom {
+ public:
+  explicit TMtRandom(unsigned seed) : engine_(seed) {}
+  int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
+};
+
+int Games() {
+  const int wanted = qEnvironmentVariableIntValue("TAVRIN_AUTO_GAMES");
+  return wanted > 0 ? wanted : 3;
+}
+
+}  // namespace
+
+class TestEngineMatch : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // pbrain-tavrin answers within a millisecond; the fake thinks 30 ms and
+  // garbles a command that reaches it within 10 ms of its own reply, as a
+  // strong engine still busy after its move does. Each side is its own
+  // process, told the other's moves with TURN: neither ever hears a command
+  // right after its own reply.
+  void automaticGamesRunToTheirEnd_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("pbrain-tavrin") << QStringLiteral(PBRAIN_TAVRIN_PATH) << QStringList{};
+    QTest::newRow("hasty fake") << QStringLiteral(FAKE_ENGINE_PATH)
+                                << QStringList{QStringLiteral("hasty:30")};
+  }
+  void automaticGamesRunToTheirEnd() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    TPlayers players = MakeEnginePlayers({program, arguments, 1000});
+    TEndListener view;
+    TMtRandom random(7);
+    TMatch match(view, random, *players.White, *players.Black);
+    match.Begin();
+    for (int game = 0; game < Games(); ++game) {
+      view = TEndListener();
+      match.NewGame(TGameKind::Automatic);
+      QTRY_VERIFY_WITH_TIMEOUT(view.Ended || !view.Fault.isEmpty(), 60000);
+      QVERIFY2(view.Fault.isEmpty(), qPrintable(QStringLiteral("game %1: %2").arg(game).arg(view.Fault)));
+      QVERIFY(match.Game().GameOver);
+      QCOMPARE(view.Decided, FindFive(match.Game().Board).has_value());
+      const auto& moves = match.History().Moves();
+      for (std::size_t i = 0; i < moves.size(); ++i)
+        QCOMPARE(moves[i].Code, i % 2 == 0 ? CellHuman : CellComputer);
+    }
+  }
+
+  // The fake's fault is real: a whole position sent right after its reply,
+  // as one process playing both sides would be sent it, is garbled.
+  void theHastyFakeGarblesAnImmediateCommand() {
+    TEngineClient client({QStringLiteral(FAKE_ENGINE_PATH), {QStringLiteral("hasty:30")}, 1000});
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame();
+    BoardGrid board{};
+    board[9][9] = CellHuman;
+    QVERIFY(client.RequestMove(board, CellComputer));
+    QVERIFY(moves.wait(5000));
+    // Black's move on the same process at once: a BOARD block.
+    QVERIFY(client.RequestMove(client.Board(), CellHuman));
+    QVERIFY(faults.wait(5000));
+    QCOMPARE(faults.at(0).at(0).value<EngineFault>(), EngineFault::EngineError);
+    QVERIFY(faults.at(0).at(1).toString().startsWith(QStringLiteral("Unknown command: ")));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestEngineMatch)
+#include "tst_engine_match.moc"
