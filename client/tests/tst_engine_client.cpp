@@ -164,6 +164,50 @@ class TestEngineClient : public QObject {
              (QStringList{"BOARD", "0,0,2", "0,1,1", "0,2,2", "1,1,2", "5,5,2", "DONE"}));
   }
 
+  // The position goes out as a manager sends it: BEGIN, TURN with the
+  // opponent's one new stone, a whole BOARD when more has changed.
+  void tellsEachPositionTheShortestWay() {
+    TEngineClient client(Fake("good"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    const auto ask = [&](const BoardGrid& board, tavrin::CellCode side) {
+      const qsizetype before = Received().size();
+      if (!client.RequestMove(board, side) || !moves.wait(5000)) return QStringList{};
+      QStringList sent = Received().mid(before);
+      for (QString& line : sent) line.chop(1);
+      return sent;
+    };
+    // White joins a game that black opened: TURN, as to a second player.
+    client.NewGame();
+    BoardGrid board{};
+    board[9][9] = CellHuman;
+    QCOMPARE(ask(board, CellComputer).last(), QStringLiteral("TURN 9,9"));  // after START
+    // The reply (0,0) and one more black stone: TURN again.
+    board = client.Board();
+    board[5][5] = CellHuman;
+    QCOMPARE(ask(board, CellComputer), QStringList{"TURN 5,5"});
+    // A move taken back: the whole position.
+    board = client.Board();
+    board[5][5] = CellEmpty;
+    board[0][1] = CellEmpty;
+    QCOMPARE(ask(board, CellComputer), (QStringList{"BOARD", "0,0,1", "9,9,2", "DONE"}));
+    // The engine as black: a whole position, then white's stones by TURN.
+    client.NewGame();
+    board = {};
+    board[9][9] = CellHuman;
+    board[10][10] = CellComputer;
+    QCOMPARE(ask(board, CellHuman), (QStringList{"RESTART", "BOARD", "9,9,1", "10,10,2", "DONE"}));
+    board = client.Board();
+    board[11][11] = CellComputer;
+    QCOMPARE(ask(board, CellHuman), QStringList{"TURN 11,11"});
+    // The other side to move on the same engine: a whole position.
+    board = client.Board();
+    board[12][12] = CellHuman;
+    QCOMPARE(ask(board, CellComputer).first(), QStringLiteral("BOARD"));
+    // An empty board at the start of a game: BEGIN.
+    client.NewGame();
+    QCOMPARE(ask(BoardGrid{}, CellComputer), (QStringList{"RESTART", "BEGIN"}));
+  }
+
   void requestsTheClientRefuses() {
     TEngineClient client(Fake("good"));
     BoardGrid board{};
