@@ -118,6 +118,26 @@ eventually stones_are 1 1 || fail "the slow engine's reply did not show"
 [[ $(cell 0 0) == O && $(cell 5 5) == . ]] || fail "the slow reply is not on (0, 0), or a press while it thought was played"
 quit_game
 
+# ---- Automatic play: one engine process a side -------------------------------
+# This engine loses the first word of a command that reaches it within 10 ms
+# of its own reply. Each side is its own process and hears the other's move
+# only after the other has thought: three games in a row end without a box.
+printf '#!/bin/sh\nexec "%s" hasty:30\n' "$fake" >"$work/hasty-engine"
+chmod +x "$work/hasty-engine"
+start_game "$work/hasty-engine"
+engine_count() { [[ $(engines | wc -l) -eq $1 ]]; }
+for game in 1 2 3; do
+  game_menu 3
+  eventually engine_count 2 || fail "automatic game $game: not one engine process a side"
+  for ((i = 0; i < 600; i++)); do engine_count 0 && break; sleep 0.1; done
+  engine_count 0 || fail "automatic game $game did not end within a minute"
+  windows_are 1 || { import -window root -depth 8 "$work/auto-box.png" 2>/dev/null; fail "automatic game $game ended with a box"; }
+  read_screen
+  (($(count X) >= 5)) || fail "automatic game $game: only $(count X) black stones"
+  echo "automatic game $game: $(count X) black and $(count O) white stones, no box"
+done
+quit_game
+
 # ---- An engine that dies: a box, then a fresh engine ---------------------------
 # Dies at its first move the first time it runs, plays well afterwards.
 cat >"$work/dying-engine" <<EOF
