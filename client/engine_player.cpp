@@ -19,18 +19,23 @@ TEnginePlayer::TEnginePlayer(const TEngineSettings& settings, QObject* parent)
 }
 
 void TEnginePlayer::Prepare() {
-  if (!client_.Running()) client_.NewGame();
+  if (!client_.Running()) NewEngineGame();
 }
 
 void TEnginePlayer::StartGame() {
   request_ = 0;
+  NewEngineGame();
+}
+
+void TEnginePlayer::NewEngineGame() {
+  ++game_;
   client_.NewGame();
 }
 
 void TEnginePlayer::RequestMove(int requestId, const BoardGrid& board, CellCode side) {
   // An engine ended with the last game, or by a fault, starts afresh; one
   // still busy with a request given up is replaced.
-  if (!client_.Running() || client_.Pending()) client_.NewGame();
+  if (!client_.Running() || client_.Pending()) NewEngineGame();
   request_ = requestId;
   if (client_.RequestMove(board, side)) return;
   request_ = 0;
@@ -55,11 +60,11 @@ void TEnginePlayer::Failed(EngineFault kind, const QString& words) {
   const int id = std::exchange(request_, 0);
   const QString said = words.trimmed().isEmpty() ? program_ : words;
   const std::string text = FaultText(kind, said).toStdString();
-  // A fault between requests belongs to the game it happened in: dropped
-  // when a new game has started the engine again before it is delivered.
-  const bool idle = id == 0;
-  QTimer::singleShot(0, this, [this, id, idle, text] {
-    if (idle && client_.Running()) return;
+  // A fault between requests belongs to the engine's game it happened in:
+  // dropped when the engine has begun another before it is delivered.
+  const int game = game_;
+  QTimer::singleShot(0, this, [this, id, game, text] {
+    if (id == 0 && game != game_) return;
     if (listener_) listener_->PlayerFailed(id, text);
   });
 }

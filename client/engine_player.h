@@ -32,12 +32,15 @@ class TEnginePlayer final : public QObject, public TPlayer {
   TEngineClient& Client() { return client_; }
 
  private:
+  // Begins a game on the client (RESTART, or a fresh process).
+  void NewEngineGame();
   void Moved(Point cell);
   void Failed(EngineFault kind, const QString& words);
 
   TEngineClient client_;
   QString program_;  // named in a fault that carries no words of the engine
   int request_ = 0;  // the request the client works on, 0 for none
+  int game_ = 0;     // counts the games begun on the client
 };
 
 // White played by the engine that `settings` describe, and black, in
