@@ -19,7 +19,14 @@
 //              input closes
 //   mute       like silent, and does not answer START either
 //   norestart  answers RESTART with UNKNOWN
+//   quit       answers START with OK and exits at once
+//   long:N     like good, but sends a MESSAGE line of exactly N bytes (line
+//              end not counted) before each move
+//   flood:MB   answers a move with MB MiB of letters and no line end,
+//              then goes on reading
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +57,20 @@ std::string FirstEmpty() {
   return "ERROR board full";
 }
 
+// The alphabet over and over, `megabytes` MiB of it, with no line end.
+void Flood(long megabytes) {
+  std::string block;
+  while (block.size() < 64 * 1024) block += "abcdefghijklmnopqrstuvwxyz";
+  const std::size_t wanted = static_cast<std::size_t>(megabytes) * 1024 * 1024;
+  for (std::size_t sent = 0; sent < wanted && std::cout;) {
+    // Whole alphabets each time, so the text runs on unbroken.
+    const std::size_t n = std::min(wanted - sent, block.size() / 26 * 26);
+    std::cout.write(block.data(), static_cast<std::streamsize>(n));
+    sent += n;
+  }
+  std::cout.flush();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +80,10 @@ int main(int argc, char** argv) {
   if (mode == "crash") return 1;
   int delayMs = 0;
   if (mode.rfind("slow:", 0) == 0) delayMs = std::atoi(mode.c_str() + 5);
+  long longLine = 0;
+  if (mode.rfind("long:", 0) == 0) longLine = std::atol(mode.c_str() + 5);
+  long floodMb = 0;
+  if (mode.rfind("flood:", 0) == 0) floodMb = std::atol(mode.c_str() + 6);
 
   const bool silent = mode == "silent" || mode == "mute";
   std::string line;
@@ -82,6 +107,7 @@ int main(int argc, char** argv) {
     } else if (word == "START") {
       Clear();
       if (mode != "mute") Send(mode == "refuse" ? "ERROR board size not supported" : "OK");
+      if (mode == "quit") return 0;
       continue;
     } else if (word == "RESTART") {
       Clear();
@@ -107,7 +133,9 @@ int main(int argc, char** argv) {
     // A move is asked for: BEGIN, TURN or the DONE of a BOARD block.
     if (mode == "die") return 3;
     if (silent) continue;
-    if (mode == "garbage") {
+    if (floodMb > 0) {
+      Flood(floodMb);
+    } else if (mode == "garbage") {
       Send("I think I will play in the middle");
     } else if (mode == "offboard") {
       Send("20,5");
@@ -117,6 +145,7 @@ int main(int argc, char** argv) {
       Send("ERROR cannot think today");
     } else {
       if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      if (longLine >= 8) Send("MESSAGE " + std::string(static_cast<std::size_t>(longLine) - 8, 'x'));
       Send("MESSAGE thinking hard");
       Send("DEBUG depth 1");
       Send(FirstEmpty());
