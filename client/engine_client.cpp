@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <csignal>
+#include <utility>
 
 #include <sys/prctl.h>
 
@@ -20,7 +21,11 @@ Q_LOGGING_CATEGORY(lcEngine, "tavrin.engine", QtWarningMsg)
 namespace {
 
 constexpr int EndGraceMs = 1000;       // from END to the kill
-constexpr qint64 MaxLineBytes = 4096;  // a longer line without its end is garbage
+// A reply line may hold this many bytes, its line end not counted, as the
+// lines pbrain-tavrin takes; a longer one is garbage and is not kept.
+constexpr qsizetype MaxLineBytes = 64 * 1024;
+constexpr qint64 ReadChunkBytes = 16 * 1024;  // taken from the engine's output at a time
+constexpr qsizetype GarbageWordsBytes = 80;  // of a too long line, shown as its words
 constexpr qint64 MatchTimeMs = 1000000000;  // no limit on the whole match, in effect
 constexpr int MaxWordsChars = 200;     // of the engine's words shown to the user
 
@@ -41,6 +46,13 @@ QString WordsOf(const QByteArray& line) {
     if (rest.isEmpty()) rest = line;
   }
   return QString::fromUtf8(rest);
+}
+
+// Whether the unfinished line `partial` is already longer than a line may
+// be. One byte more is allowed while it is the CR of a CR LF line end.
+bool TooLong(const QByteArray& partial) {
+  return partial.size() > MaxLineBytes + 1 ||
+         (partial.size() == MaxLineBytes + 1 && !partial.endsWith('\r'));
 }
 
 QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
@@ -178,6 +190,9 @@ void TEngineClient::Launch() {
   process_->setArguments(settings_.Arguments);
   // The engine's own diagnostics go where ours go.
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Replies are read from stdout only, drained at every notice; QProcess
+  // then holds no more than one pipe's worth of them.
+  process_->setReadChannel(QProcess::StandardOutput);
   // The engine dies with the program, also when the program is killed
   // before it can send END.
   process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -234,9 +249,20 @@ void TEngineClient::SendNext() {
 void TEngineClient::ReadReplies() {
   const quint64 generation = generation_;
   const auto current = [&] { return process_ && generation_ == generation; };
-  while (current() && process_->canReadLine()) HandleLine(process_->readLine().trimmed());
-  if (current() && process_->bytesAvailable() > MaxLineBytes)
-    Fail(EngineFault::Garbage, QString::fromUtf8(process_->peek(80)));
+  char chunk[ReadChunkBytes];
+  qint64 got = 0;
+  while (current() && (got = process_->read(chunk, ReadChunkBytes)) > 0) {
+    QByteArrayView bytes(chunk, got);
+    while (current() && !bytes.isEmpty()) {
+      const qsizetype end = bytes.indexOf('\n');
+      partial_ += end < 0 ? bytes : bytes.first(end);
+      if (TooLong(partial_))
+        return Fail(EngineFault::Garbage, QString::fromUtf8(partial_.first(GarbageWordsBytes)));
+      if (end < 0) break;
+      bytes = bytes.sliced(end + 1);
+      HandleLine(std::exchange(partial_, {}).trimmed());
+    }
+  }
 }
 
 void TEngineClient::HandleLine(const QByteArray& line) {
@@ -307,6 +333,7 @@ void TEngineClient::Fail(EngineFault kind, const QString& words) {
 
 void TEngineClient::Retire() {
   ++generation_;
+  partial_ = {};
   timer_.stop();
   awaiting_ = Await::Nothing;
   queue_.clear();
@@ -317,6 +344,10 @@ void TEngineClient::Retire() {
   QProcess* p = process_;
   process_ = nullptr;
   disconnect(p, nullptr, this, nullptr);
+  // Whatever it still writes is read and dropped at once, so that an engine
+  // flooding its output costs no memory in its last second.
+  p->closeReadChannel(QProcess::StandardOutput);
+  p->skip(p->bytesAvailable());
   if (p->state() == QProcess::NotRunning) {
     p->deleteLater();
     return;

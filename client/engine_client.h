@@ -149,6 +149,8 @@ class TEngineClient : public QObject {
   bool ready_ = false;     // START was answered OK
   bool gameSent_ = false;  // a game command went out since START or RESTART
   bool gameOn_ = false;    // NewGame was called and no fault or Stop since
+  // The engine's current reply line so far, while its line end has not come.
+  QByteArray partial_;
   std::deque<Command> queue_;
   Await awaiting_ = Await::Nothing;
   CellCode movingSide_ = CellEmpty;

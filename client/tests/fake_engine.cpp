@@ -22,6 +22,7 @@
 //   quit       answers START with OK and exits at once
 //   long:N     like good, but sends a MESSAGE line of exactly N bytes (line
 //              end not counted) before each move
+//   longlf:N   the same with LF alone as that line's end
 //   flood:MB   answers a move with MB MiB of letters and no line end,
 //              then goes on reading
 #include <algorithm>
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
   if (mode.rfind("slow:", 0) == 0) delayMs = std::atoi(mode.c_str() + 5);
   long longLine = 0;
   if (mode.rfind("long:", 0) == 0) longLine = std::atol(mode.c_str() + 5);
+  const bool bareLf = mode.rfind("longlf:", 0) == 0;
+  if (bareLf) longLine = std::atol(mode.c_str() + 7);
   long floodMb = 0;
   if (mode.rfind("flood:", 0) == 0) floodMb = std::atol(mode.c_str() + 6);
 
@@ -145,7 +148,13 @@ int main(int argc, char** argv) {
       Send("ERROR cannot think today");
     } else {
       if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-      if (longLine >= 8) Send("MESSAGE " + std::string(static_cast<std::size_t>(longLine) - 8, 'x'));
+      if (longLine >= 8) {
+        const std::string message = "MESSAGE " + std::string(static_cast<std::size_t>(longLine) - 8, 'x');
+        if (bareLf)
+          std::cout << message << '\n' << std::flush;
+        else
+          Send(message);
+      }
       Send("MESSAGE thinking hard");
       Send("DEBUG depth 1");
       Send(FirstEmpty());

@@ -189,6 +189,19 @@ class TestEngineClient : public QObject {
                            << "cannot think today";
     QTest::newRow("garbage") << fake << "garbage" << 1000 << kind(EngineFault::Garbage)
                              << "I think I will play in the middle";
+    // Reply lines are cut off after 64 KiB, line end not counted: one byte
+    // more is garbage, and so is a flood without a line end, found long
+    // before its end. The words are the line's first 80 bytes.
+    QTest::newRow("line of 64 KiB and a byte")
+        << fake << "long:65537" << 1000 << kind(EngineFault::Garbage)
+        << "MESSAGE " + QString(72, 'x');
+    QTest::newRow("line of 64 KiB and a byte, LF")
+        << fake << "longlf:65537" << 1000 << kind(EngineFault::Garbage)
+        << "MESSAGE " + QString(72, 'x');
+    QString alphabets;
+    while (alphabets.size() < 80) alphabets += "abcdefghijklmnopqrstuvwxyz";
+    QTest::newRow("64 MiB without a line end") << fake << "flood:64" << 1000
+                                               << kind(EngineFault::Garbage) << alphabets.left(80);
     QTest::newRow("off the board") << fake << "offboard" << 1000
                                    << kind(EngineFault::InvalidMove) << "20,5";
     QTest::newRow("occupied") << fake << "occupied" << 1000 << kind(EngineFault::InvalidMove)
@@ -230,6 +243,27 @@ class TestEngineClient : public QObject {
     QTest::qWait(100);
     QCOMPARE(faults.count(), 1);
     QCOMPARE(moves.count(), 0);
+  }
+
+  void lineOf64KiBIsTaken_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("CR LF") << "long:65536";
+    QTest::newRow("LF") << "longlf:65536";
+  }
+
+  // The longest line taken, 64 KiB before its line end, passes as any other.
+  void lineOf64KiBIsTaken() {
+    QFETCH(QString, mode);
+    TEngineClient client(Fake(mode));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame(false);
+    for (const Point cell : {Point{9, 9}, Point{5, 5}}) {
+      QVERIFY(client.HumanMoved(cell));
+      QVERIFY(moves.wait(5000));
+    }
+    QCOMPARE(MoveAt(moves, 1), (Point{0, 1}));
+    QCOMPARE(faults.count(), 0);
   }
 
   void newGameAfterAFaultStartsAFreshEngine() {
