@@ -315,9 +315,13 @@ void TEngineClient::HandleMove(const QByteArray& line) {
 
 void TEngineClient::OnFinished() {
   const quint64 generation = generation_;
-  ReadReplies();  // what it wrote before it went
-  if (!process_ || generation_ != generation) return;
-  Fail(ready_ ? EngineFault::Died : EngineFault::CannotStart, {});
+  const auto current = [&] { return process_ && generation_ == generation; };
+  // Everything it wrote before it went, its last line also when no line end
+  // followed: an OK to START in there, however late it is read, means it had
+  // started, and an engine that started and ended has died.
+  ReadReplies();
+  if (current() && !partial_.isEmpty()) HandleLine(std::exchange(partial_, {}).trimmed());
+  if (current()) Fail(ready_ ? EngineFault::Died : EngineFault::CannotStart, {});
 }
 
 void TEngineClient::OnTimeout() {

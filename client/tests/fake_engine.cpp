@@ -20,6 +20,7 @@
 //   mute       like silent, and does not answer START either
 //   norestart  answers RESTART with UNKNOWN
 //   quit       answers START with OK and exits at once
+//   quitnoend  the same, with no line end after its OK
 //   long:N     like good, but sends a MESSAGE line of exactly N bytes (line
 //              end not counted) before each move
 //   longlf:N   the same with LF alone as that line's end
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
       }
     } else if (word == "START") {
       Clear();
+      if (mode == "quitnoend") {
+        std::cout << "OK" << std::flush;
+        return 0;
+      }
       if (mode != "mute") Send(mode == "refuse" ? "ERROR board size not supported" : "OK");
       if (mode == "quit") return 0;
       continue;

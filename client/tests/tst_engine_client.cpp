@@ -245,6 +245,29 @@ class TestEngineClient : public QObject {
     QCOMPARE(moves.count(), 0);
   }
 
+  void quitAfterStartIsDeath_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("OK and its line end") << "quit";
+    QTest::newRow("OK without a line end") << "quitnoend";
+  }
+
+  // An engine that answers START and exits at once has started: it died,
+  // whether its exit shows before, with or after its OK. Several rounds, as
+  // the order in which the two arrive varies.
+  void quitAfterStartIsDeath() {
+    QFETCH(QString, mode);
+    for (int round = 0; round < 20; ++round) {
+      TEngineClient client(Fake(mode));
+      QSignalSpy faults(&client, &TEngineClient::Failed);
+      client.NewGame(false);
+      QVERIFY(client.HumanMoved({9, 9}));
+      QVERIFY(faults.wait(5000));
+      QCOMPARE(faults.at(0).at(0).value<EngineFault>(), EngineFault::Died);
+      QVERIFY(!client.Running());
+      QVERIFY(!client.Pending());
+    }
+  }
+
   void lineOf64KiBIsTaken_data() {
     QTest::addColumn<QString>("mode");
     QTest::newRow("CR LF") << "long:65536";
