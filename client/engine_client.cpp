@@ -12,6 +12,8 @@
 
 #include <sys/prctl.h>
 
+#include "cell_name.h"
+
 namespace tavrin {
 
 // MESSAGE and DEBUG lines from the engine; shown on stderr with
@@ -304,8 +306,11 @@ void TEngineClient::HandleMove(const QByteArray& line) {
   const QRegularExpressionMatch match = move.match(text);
   if (!match.hasMatch()) return Fail(EngineFault::Garbage, text);
   const Point cell{match.captured(1).toInt(), match.captured(2).toInt()};
-  if (!OnBoard(cell) || board_[cell.X][cell.Y] != CellEmpty)
-    return Fail(EngineFault::InvalidMove, text);
+  // The move as the board names it; a cell off the board has no such name
+  // and is shown as the engine wrote it.
+  if (!OnBoard(cell)) return Fail(EngineFault::InvalidMove, text + QStringLiteral("（棋盘外）"));
+  if (board_[cell.X][cell.Y] != CellEmpty)
+    return Fail(EngineFault::InvalidMove, QString::fromStdString(NameOfCell(cell)));
   timer_.stop();
   awaiting_ = Await::Nothing;
   board_[cell.X][cell.Y] = movingSide_;

@@ -42,7 +42,7 @@ enum class EngineFault {
   StartRefused, // START answered with anything but OK
   EngineError,  // ERROR or UNKNOWN in reply to a command
   Garbage,      // a reply that is not "x,y"
-  InvalidMove,  // a cell off the board or already taken
+  InvalidMove,  // a cell off the board or already taken; the words name it
   Timeout,      // no reply in time
   Died,         // the process ended while a game was on
 };
@@ -116,7 +116,8 @@ class TEngineClient : public QObject {
   // already on Board().
   void MoveReady(tavrin::Point cell);
   // A fault; the engine has been ended. `engineWords` holds what the engine
-  // said, when it said something.
+  // said, when it said something; for an invalid move, the cell's name on
+  // the board (J11), or the engine's text marked （棋盘外） for a cell off it.
   void Failed(tavrin::EngineFault kind, const QString& engineWords);
 
  private:

@@ -12,7 +12,8 @@
 //   crash      exits with code 1 before reading anything
 //   refuse     answers START with an ERROR
 //   garbage    answers moves with words
-//   offboard   answers moves with a cell off the board
+//   offboard   answers moves with a cell off the board, 20,5
+//   offboard:X,Y  the same with the cell X,Y
 //   occupied   answers TURN with the opponent's own cell
 //   error      answers moves with ERROR
 //   silent     never answers a move, ignores END and stays on after its
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
       Send("I think I will play in the middle");
     } else if (mode == "offboard") {
       Send("20,5");
+    } else if (mode.rfind("offboard:", 0) == 0) {
+      Send(mode.substr(9));
     } else if (mode == "occupied") {
       Send(lastOpponent);
     } else if (mode == "error") {

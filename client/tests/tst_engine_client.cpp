@@ -202,10 +202,14 @@ class TestEngineClient : public QObject {
     while (alphabets.size() < 80) alphabets += "abcdefghijklmnopqrstuvwxyz";
     QTest::newRow("64 MiB without a line end") << fake << "flood:64" << 1000
                                                << kind(EngineFault::Garbage) << alphabets.left(80);
+    // An invalid move goes by its name on the board (9,9 is J11); a cell off
+    // the board has none and keeps the engine's text.
     QTest::newRow("off the board") << fake << "offboard" << 1000
-                                   << kind(EngineFault::InvalidMove) << "20,5";
+                                   << kind(EngineFault::InvalidMove) << "20,5（棋盘外）";
+    QTest::newRow("off the board, negative")
+        << fake << "offboard:-1,5" << 1000 << kind(EngineFault::InvalidMove) << "-1,5（棋盘外）";
     QTest::newRow("occupied") << fake << "occupied" << 1000 << kind(EngineFault::InvalidMove)
-                              << "9,9";
+                              << "J11";
     QTest::newRow("never answers") << fake << "silent" << 100 << kind(EngineFault::Timeout) << "";
     QTest::newRow("never answers START") << fake << "mute" << 100 << kind(EngineFault::Timeout)
                                          << "";
@@ -410,8 +414,9 @@ class TestEngineClient : public QObject {
     for (EngineFault kind : kinds) texts.insert(tavrin::FaultText(kind, {}));
     QCOMPARE(texts.size(), kinds.size());  // each kind says something of its own
     QCOMPARE(tavrin::FaultText(EngineFault::CannotStart, {}), QString("引擎无法启动"));
-    QCOMPARE(tavrin::FaultText(EngineFault::InvalidMove, "20,5"),
-             QString("引擎下了无效的一步：20,5"));
+    QCOMPARE(tavrin::FaultText(EngineFault::InvalidMove, "J11"), QString("引擎下了无效的一步：J11"));
+    QCOMPARE(tavrin::FaultText(EngineFault::InvalidMove, "20,3（棋盘外）"),
+             QString("引擎下了无效的一步：20,3（棋盘外）"));
     QCOMPARE(tavrin::FaultText(EngineFault::Died, "  "), QString("引擎意外退出"));
     const QString longText = tavrin::FaultText(EngineFault::Garbage, QString(1000, 'a'));
     QVERIFY(longText.size() < 300);
