@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <optional>
 #include <csignal>
+#include <utility>
 
 #include <sys/prctl.h>
+
+#include "cell_name.h"
 
 namespace tavrin {
 
@@ -21,7 +24,11 @@ Q_LOGGING_CATEGORY(lcEngine, "tavrin.engine", QtWarningMsg)
 namespace {
 
 constexpr int EndGraceMs = 1000;       // from END to the kill
-constexpr qint64 MaxLineBytes = 4096;  // a longer line without its end is garbage
+// A reply line may hold this many bytes, its line end not counted, as the
+// lines pbrain-tavrin takes; a longer one is garbage and is not kept.
+constexpr qsizetype MaxLineBytes = 64 * 1024;
+constexpr qint64 ReadChunkBytes = 16 * 1024;  // taken from the engine's output at a time
+constexpr qsizetype GarbageWordsBytes = 80;  // of a too long line, shown as its words
 constexpr qint64 MatchTimeMs = 1000000000;  // no limit on the whole match, in effect
 constexpr int MaxWordsChars = 200;     // of the engine's words shown to the user
 
@@ -42,6 +49,13 @@ QString WordsOf(const QByteArray& line) {
     if (rest.isEmpty()) rest = line;
   }
   return QString::fromUtf8(rest);
+}
+
+// Whether the unfinished line `partial` is already longer than a line may
+// be. One byte more is allowed while it is the CR of a CR LF line end.
+bool TooLong(const QByteArray& partial) {
+  return partial.size() > MaxLineBytes + 1 ||
+         (partial.size() == MaxLineBytes + 1 && !partial.endsWith('\r'));
 }
 
 QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
@@ -187,6 +201,9 @@ void TEngineClient::Launch() {
   process_->setArguments(settings_.Arguments);
   // The engine's own diagnostics go where ours go.
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Replies are read from stdout only, drained at every notice; QProcess
+  // then holds no more than one pipe's worth of them.
+  process_->setReadChannel(QProcess::StandardOutput);
   // The engine dies with the program, also when the program is killed
   // before it can send END.
   process_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -243,9 +260,20 @@ void TEngineClient::SendNext() {
 void TEngineClient::ReadReplies() {
   const quint64 generation = generation_;
   const auto current = [&] { return process_ && generation_ == generation; };
-  while (current() && process_->canReadLine()) HandleLine(process_->readLine().trimmed());
-  if (current() && process_->bytesAvailable() > MaxLineBytes)
-    Fail(EngineFault::Garbage, QString::fromUtf8(process_->peek(80)));
+  char chunk[ReadChunkBytes];
+  qint64 got = 0;
+  while (current() && (got = process_->read(chunk, ReadChunkBytes)) > 0) {
+    QByteArrayView bytes(chunk, got);
+    while (current() && !bytes.isEmpty()) {
+      const qsizetype end = bytes.indexOf('\n');
+      partial_ += end < 0 ? bytes : bytes.first(end);
+      if (TooLong(partial_))
+        return Fail(EngineFault::Garbage, QString::fromUtf8(partial_.first(GarbageWordsBytes)));
+      if (end < 0) break;
+      bytes = bytes.sliced(end + 1);
+      HandleLine(std::exchange(partial_, {}).trimmed());
+    }
+  }
 }
 
 void TEngineClient::HandleLine(const QByteArray& line) {
@@ -287,8 +315,11 @@ void TEngineClient::HandleMove(const QByteArray& line) {
   const QRegularExpressionMatch match = move.match(text);
   if (!match.hasMatch()) return Fail(EngineFault::Garbage, text);
   const Point cell{match.captured(1).toInt(), match.captured(2).toInt()};
-  if (!OnBoard(cell) || board_[cell.X][cell.Y] != CellEmpty)
-    return Fail(EngineFault::InvalidMove, text);
+  // The move as the board names it; a cell off the board has no such name
+  // and is shown as the engine wrote it.
+  if (!OnBoard(cell)) return Fail(EngineFault::InvalidMove, text + QStringLiteral("（棋盘外）"));
+  if (board_[cell.X][cell.Y] != CellEmpty)
+    return Fail(EngineFault::InvalidMove, QString::fromStdString(NameOfCell(cell)));
   timer_.stop();
   awaiting_ = Await::Nothing;
   board_[cell.X][cell.Y] = movingSide_;
@@ -298,9 +329,13 @@ void TEngineClient::HandleMove(const QByteArray& line) {
 
 void TEngineClient::OnFinished() {
   const quint64 generation = generation_;
-  ReadReplies();  // what it wrote before it went
-  if (!process_ || generation_ != generation) return;
-  Fail(ready_ ? EngineFault::Died : EngineFault::CannotStart, {});
+  const auto current = [&] { return process_ && generation_ == generation; };
+  // Everything it wrote before it went, its last line also when no line end
+  // followed: an OK to START in there, however late it is read, means it had
+  // started, and an engine that started and ended has died.
+  ReadReplies();
+  if (current() && !partial_.isEmpty()) HandleLine(std::exchange(partial_, {}).trimmed());
+  if (current()) Fail(ready_ ? EngineFault::Died : EngineFault::CannotStart, {});
 }
 
 void TEngineClient::OnTimeout() {
@@ -316,6 +351,7 @@ void TEngineClient::Fail(EngineFault kind, const QString& words) {
 
 void TEngineClient::Retire() {
   ++generation_;
+  partial_ = {};
   timer_.stop();
   awaiting_ = Await::Nothing;
   queue_.clear();
@@ -326,6 +362,10 @@ void TEngineClient::Retire() {
   QProcess* p = process_;
   process_ = nullptr;
   disconnect(p, nullptr, this, nullptr);
+  // Whatever it still writes is read and dropped at once, so that an engine
+  // flooding its output costs no memory in its last second.
+  p->closeReadChannel(QProcess::StandardOutput);
+  p->skip(p->bytesAvailable());
   if (p->state() == QProcess::NotRunning) {
     p->deleteLater();
     return;

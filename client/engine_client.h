@@ -43,7 +43,7 @@ enum class EngineFault {
   StartRefused, // START answered with anything but OK
   EngineError,  // ERROR or UNKNOWN in reply to a command
   Garbage,      // a reply that is not "x,y"
-  InvalidMove,  // a cell off the board or already taken
+  InvalidMove,  // a cell off the board or already taken; the words name it
   Timeout,      // no reply in time
   Died,         // the process ended while a game was on
 };
@@ -115,7 +115,8 @@ class TEngineClient : public QObject {
   // already on Board().
   void MoveReady(tavrin::Point cell);
   // A fault; the engine has been ended. `engineWords` holds what the engine
-  // said, when it said something.
+  // said, when it said something; for an invalid move, the cell's name on
+  // the board (J11), or the engine's text marked （棋盘外） for a cell off it.
   void Failed(tavrin::EngineFault kind, const QString& engineWords);
 
  private:
@@ -151,6 +152,8 @@ class TEngineClient : public QObject {
   bool ready_ = false;     // START was answered OK
   bool gameSent_ = false;  // a game command went out since START or RESTART
   bool gameOn_ = false;    // NewGame was called and no fault or Stop since
+  // The engine's current reply line so far, while its line end has not come.
+  QByteArray partial_;
   std::deque<Command> queue_;
   Await awaiting_ = Await::Nothing;
   CellCode movingSide_ = CellEmpty;

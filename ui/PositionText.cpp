@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "cell_name.h"
+
 namespace tavrin {
 
 namespace {
@@ -14,9 +16,7 @@ QString StoneName(CellCode code) {
 
 }  // namespace
 
-QString CellName(Point cell) {
-  return QChar(u'A' + cell.X) + QString::number(BoardSize - cell.Y);
-}
+QString CellName(Point cell) { return QString::fromStdString(NameOfCell(cell)); }
 
 QString DescribePosition(const TGameState& game, const TMoveHistory& history, bool decided) {
   QStringList last;

@@ -10,8 +10,8 @@
 
 namespace tavrin {
 
-// A cell as gomoku boards name it: column letter A..T from the left, row
-// number 1..20 from the bottom, so Board[0][19] is "A1" and Board[19][0] "T20".
+// The cell's name for the window's texts, as NameOfCell gives it: "A1"
+// bottom left, "T20" top right.
 QString CellName(Point cell);
 
 // The last two stones played with their cells, then whose turn it is or, once

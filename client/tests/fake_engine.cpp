@@ -12,7 +12,8 @@
 //   crash      exits with code 1 before reading anything
 //   refuse     answers START with an ERROR
 //   garbage    answers moves with words
-//   offboard   answers moves with a cell off the board
+//   offboard   answers moves with a cell off the board, 20,5
+//   offboard:X,Y  the same with the cell X,Y
 //   occupied   answers TURN with the opponent's own cell
 //   error      answers moves with ERROR
 //   silent     never answers a move, ignores END and stays on after its
@@ -23,7 +24,16 @@
 //              after its reply, loses the first word of a command arriving
 //              within 10 ms of that reply: it answers every line of that
 //              command with an ERROR
+//   quit       answers START with OK and exits at once
+//   quitnoend  the same, with no line end after its OK
+//   long:N     like good, but sends a MESSAGE line of exactly N bytes (line
+//              end not counted) before each move
+//   longlf:N   the same with LF alone as that line's end
+//   flood:MB   answers a move with MB MiB of letters and no line end,
+//              then goes on reading
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -54,6 +64,20 @@ std::string FirstEmpty() {
   return "ERROR board full";
 }
 
+// The alphabet over and over, `megabytes` MiB of it, with no line end.
+void Flood(long megabytes) {
+  std::string block;
+  while (block.size() < 64 * 1024) block += "abcdefghijklmnopqrstuvwxyz";
+  const std::size_t wanted = static_cast<std::size_t>(megabytes) * 1024 * 1024;
+  for (std::size_t sent = 0; sent < wanted && std::cout;) {
+    // Whole alphabets each time, so the text runs on unbroken.
+    const std::size_t n = std::min(wanted - sent, block.size() / 26 * 26);
+    std::cout.write(block.data(), static_cast<std::streamsize>(n));
+    sent += n;
+  }
+  std::cout.flush();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +93,12 @@ int main(int argc, char** argv) {
   constexpr auto HastyWindow = std::chrono::milliseconds(10);
   Clock::time_point replied = Clock::now() - std::chrono::hours(1);
   bool garbled = false;  // inside a BOARD block whose first word was lost
+  long longLine = 0;
+  if (mode.rfind("long:", 0) == 0) longLine = std::atol(mode.c_str() + 5);
+  const bool bareLf = mode.rfind("longlf:", 0) == 0;
+  if (bareLf) longLine = std::atol(mode.c_str() + 7);
+  long floodMb = 0;
+  if (mode.rfind("flood:", 0) == 0) floodMb = std::atol(mode.c_str() + 6);
 
   const bool silent = mode == "silent" || mode == "mute";
   std::string line;
@@ -101,7 +131,12 @@ int main(int argc, char** argv) {
       }
     } else if (word == "START") {
       Clear();
+      if (mode == "quitnoend") {
+        std::cout << "OK" << std::flush;
+        return 0;
+      }
       if (mode != "mute") Send(mode == "refuse" ? "ERROR board size not supported" : "OK");
+      if (mode == "quit") return 0;
       continue;
     } else if (word == "RESTART") {
       Clear();
@@ -127,16 +162,27 @@ int main(int argc, char** argv) {
     // A move is asked for: BEGIN, TURN or the DONE of a BOARD block.
     if (mode == "die") return 3;
     if (silent) continue;
-    if (mode == "garbage") {
+    if (floodMb > 0) {
+      Flood(floodMb);
+    } else if (mode == "garbage") {
       Send("I think I will play in the middle");
     } else if (mode == "offboard") {
       Send("20,5");
+    } else if (mode.rfind("offboard:", 0) == 0) {
+      Send(mode.substr(9));
     } else if (mode == "occupied") {
       Send(lastOpponent);
     } else if (mode == "error") {
       Send("ERROR cannot think today");
     } else {
       if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      if (longLine >= 8) {
+        const std::string message = "MESSAGE " + std::string(static_cast<std::size_t>(longLine) - 8, 'x');
+        if (bareLf)
+          std::cout << message << '\n' << std::flush;
+        else
+          Send(message);
+      }
       Send("MESSAGE thinking hard");
       Send("DEBUG depth 1");
       Send(FirstEmpty());

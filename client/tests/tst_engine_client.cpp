@@ -244,10 +244,27 @@ class TestEngineClient : public QObject {
                            << "cannot think today";
     QTest::newRow("garbage") << fake << "garbage" << 1000 << kind(EngineFault::Garbage)
                              << "I think I will play in the middle";
+    // Reply lines are cut off after 64 KiB, line end not counted: one byte
+    // more is garbage, and so is a flood without a line end, found long
+    // before its end. The words are the line's first 80 bytes.
+    QTest::newRow("line of 64 KiB and a byte")
+        << fake << "long:65537" << 1000 << kind(EngineFault::Garbage)
+        << "MESSAGE " + QString(72, 'x');
+    QTest::newRow("line of 64 KiB and a byte, LF")
+        << fake << "longlf:65537" << 1000 << kind(EngineFault::Garbage)
+        << "MESSAGE " + QString(72, 'x');
+    QString alphabets;
+    while (alphabets.size() < 80) alphabets += "abcdefghijklmnopqrstuvwxyz";
+    QTest::newRow("64 MiB without a line end") << fake << "flood:64" << 1000
+                                               << kind(EngineFault::Garbage) << alphabets.left(80);
+    // An invalid move goes by its name on the board (9,9 is J11); a cell off
+    // the board has none and keeps the engine's text.
     QTest::newRow("off the board") << fake << "offboard" << 1000
-                                   << kind(EngineFault::InvalidMove) << "20,5";
+                                   << kind(EngineFault::InvalidMove) << "20,5（棋盘外）";
+    QTest::newRow("off the board, negative")
+        << fake << "offboard:-1,5" << 1000 << kind(EngineFault::InvalidMove) << "-1,5（棋盘外）";
     QTest::newRow("occupied") << fake << "occupied" << 1000 << kind(EngineFault::InvalidMove)
-                              << "9,9";
+                              << "J11";
     QTest::newRow("never answers") << fake << "silent" << 100 << kind(EngineFault::Timeout) << "";
     QTest::newRow("never answers START") << fake << "mute" << 100 << kind(EngineFault::Timeout)
                                          << "";
@@ -285,6 +302,50 @@ class TestEngineClient : public QObject {
     QTest::qWait(100);
     QCOMPARE(faults.count(), 1);
     QCOMPARE(moves.count(), 0);
+  }
+
+  void quitAfterStartIsDeath_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("OK and its line end") << "quit";
+    QTest::newRow("OK without a line end") << "quitnoend";
+  }
+
+  // An engine that answers START and exits at once has started: it died,
+  // whether its exit shows before, with or after its OK. Several rounds, as
+  // the order in which the two arrive varies.
+  void quitAfterStartIsDeath() {
+    QFETCH(QString, mode);
+    for (int round = 0; round < 20; ++round) {
+      TEngineClient client(Fake(mode));
+      QSignalSpy faults(&client, &TEngineClient::Failed);
+      client.NewGame();
+      QVERIFY(Turn(client, {9, 9}));
+      QVERIFY(faults.wait(5000));
+      QCOMPARE(faults.at(0).at(0).value<EngineFault>(), EngineFault::Died);
+      QVERIFY(!client.Running());
+      QVERIFY(!client.Pending());
+    }
+  }
+
+  void lineOf64KiBIsTaken_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("CR LF") << "long:65536";
+    QTest::newRow("LF") << "longlf:65536";
+  }
+
+  // The longest line taken, 64 KiB before its line end, passes as any other.
+  void lineOf64KiBIsTaken() {
+    QFETCH(QString, mode);
+    TEngineClient client(Fake(mode));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame();
+    for (const Point cell : {Point{9, 9}, Point{5, 5}}) {
+      QVERIFY(Turn(client, cell));
+      QVERIFY(moves.wait(5000));
+    }
+    QCOMPARE(MoveAt(moves, 1), (Point{0, 1}));
+    QCOMPARE(faults.count(), 0);
   }
 
   void newGameAfterAFaultStartsAFreshEngine() {
@@ -408,8 +469,9 @@ class TestEngineClient : public QObject {
     for (EngineFault kind : kinds) texts.insert(tavrin::FaultText(kind, {}));
     QCOMPARE(texts.size(), kinds.size());  // each kind says something of its own
     QCOMPARE(tavrin::FaultText(EngineFault::CannotStart, {}), QString("引擎无法启动"));
-    QCOMPARE(tavrin::FaultText(EngineFault::InvalidMove, "20,5"),
-             QString("引擎下了无效的一步：20,5"));
+    QCOMPARE(tavrin::FaultText(EngineFault::InvalidMove, "J11"), QString("引擎下了无效的一步：J11"));
+    QCOMPARE(tavrin::FaultText(EngineFault::InvalidMove, "20,3（棋盘外）"),
+             QString("引擎下了无效的一步：20,3（棋盘外）"));
     QCOMPARE(tavrin::FaultText(EngineFault::Died, "  "), QString("引擎意外退出"));
     const QString longText = tavrin::FaultText(EngineFault::Garbage, QString(1000, 'a'));
     QVERIFY(longText.size() < 300);

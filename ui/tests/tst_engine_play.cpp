@@ -161,8 +161,8 @@ class TestEnginePlay : public QObject {
     row("error", "error", EngineFault::EngineError, QStringLiteral("cannot think today"));
     row("garbage", "garbage", EngineFault::Garbage,
         QStringLiteral("I think I will play in the middle"));
-    row("off board", "offboard", EngineFault::InvalidMove, QStringLiteral("20,5"));
-    row("occupied", "occupied", EngineFault::InvalidMove, QStringLiteral("9,9"));
+    row("off board", "offboard", EngineFault::InvalidMove, QStringLiteral("20,5（棋盘外）"));
+    row("occupied", "occupied", EngineFault::InvalidMove, QStringLiteral("J11"));
     row("silent", "silent", EngineFault::Timeout, FakeEngine);
   }
   void faultShowsBoxAndEndsGame() {

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cell_name.h"
+
+namespace tavrin {
+namespace {
+
+struct NameCase {
+  Point Cell;
+  std::string Name;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.Cell.X << ',' << c.Cell.Y << " -> \"" << c.Name << '"';
+}
+
+class NameOfCellTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameOfCellTest, ColumnLetterFromTheLeftRowNumberFromTheBottom) {
+  EXPECT_EQ(NameOfCell(GetParam().Cell), GetParam().Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, NameOfCellTest,
+    ::testing::Values(NameCase{{0, 0}, "A20"}, NameCase{{19, 19}, "T1"},
+                      NameCase{{0, 19}, "A1"}, NameCase{{19, 0}, "T20"},
+                      NameCase{{9, 9}, "J11"},   // the middle
+                      NameCase{{8, 10}, "I10"},  // I is a column here too
+                      // Off the board: no name.
+                      NameCase{{20, 3}, ""}, NameCase{{-1, 5}, ""}, NameCase{{3, 20}, ""},
+                      NameCase{{3, -1}, ""}));
+
+}  // namespace
+}  // namespace tavrin
