@@ -26,6 +26,17 @@ class TClockRandom final : public TRandom {
   std::mt19937 engine_;
 };
 
+// A reproducible generator: the same seed gives the same draws, for tests
+// and tools that need many of them.
+class TSeededRandom final : public TRandom {
+ public:
+  explicit TSeededRandom(unsigned seed) : engine_(seed) {}
+  int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
+};
+
 // Hands out a fixed script of draws, so that a test can pin every random
 // decision. A draw past the end of the script, or a scripted value outside
 // 0..n-1, throws std::logic_error: the test asked for more or other draws

@@ -4,7 +4,6 @@
 // the window plays them, without a window: every game to its end, no fault.
 // TAVRIN_AUTO_GAMES sets how many games each engine plays (3 unless set).
 #include <QtTest>
-#include <random>
 
 #include "engine_client.h"
 #include "engine_player.h"
@@ -27,15 +26,6 @@ class TEndListener final : public TMatchListener {
     Decided = decided;
   }
   void PlayerFault(const std::string& text) override { Fault = QString::fromStdString(text); }
-};
-
-class TMtRandom final : public TRandom {
- public:
-  explicit TMtRandom(unsigned seed) : engine_(seed) {}
-  int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
- private:
-  std::mt19937 engine_;
 };
 
 int Games() {
@@ -66,7 +56,7 @@ class TestEngineMatch : public QObject {
     QFETCH(QStringList, arguments);
     TPlayers players = MakeEnginePlayers({program, arguments, 1000});
     TEndListener view;
-    TMtRandom random(7);
+    TSeededRandom random(7);
     TMatch match(view, random, *players.White, *players.Black);
     match.Begin();
     for (int game = 0; game < Games(); ++game) {

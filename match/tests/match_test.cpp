@@ -42,6 +42,22 @@ bool Called(const TFakePlayer& player, const std::string& call) {
   return std::find(player.Calls.begin(), player.Calls.end(), call) != player.Calls.end();
 }
 
+// A match of its own with scripted players, for each case of a table;
+// what its start showed is forgotten.
+struct TFreshMatch {
+  TListRandom Random;
+  TFakePlayer White;
+  TFakePlayer Black;
+  TRecordingListener View;
+  TMatch Match{View, Random, White, Black};
+
+  TFreshMatch() {
+    View.Match = &Match;
+    Match.Begin();
+    View.Clear();
+  }
+};
+
 class MatchTest : public ::testing::Test {
  protected:
   MatchTest() {
@@ -80,12 +96,9 @@ TEST_F(MatchTest, EachKindOfNewGameStartsAsItShould) {
       {TGameKind::Automatic, {3, 7}, 1, {8, 12}, true},
   };
   for (const Case& c : cases) {
-    TListRandom r;
+    TFreshMatch fresh;
+    auto& [r, w, b, v, m] = fresh;
     r.Script = c.Draws;
-    TFakePlayer w, b;
-    TRecordingListener v;
-    TMatch m(v, r, w, b);
-    m.Begin();
     m.Game().Board[0][0] = CellHuman;  // left from the game before
     m.NewGame(c.Kind);
 
@@ -192,11 +205,8 @@ TEST_F(MatchTest, FivesEndTheGameWithTheirMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    TListRandom r;
-    TFakePlayer w, b;
-    TRecordingListener v;
-    TMatch m(v, r, w, b);
-    m.Begin();
+    TFreshMatch fresh;
+    auto& [r, w, b, v, m] = fresh;
     for (int x = 5; x < 9; ++x) m.Game().Board[x][9] = CellHuman;
     for (Point p : c.Whites) m.Game().Board[p.X][p.Y] = CellComputer;
     w.AtOnce = {c.Reply};
@@ -294,15 +304,11 @@ TEST_F(MatchTest, AutomaticPlayAlternatesUntilAFive) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    TListRandom r;
+    TFreshMatch fresh;
+    auto& [r, w, b, v, m] = fresh;
     r.Script = {0, 0};
-    TFakePlayer w, b;
     w.AtOnce = c.Whites;
     b.AtOnce = c.Blacks;
-    TRecordingListener v;
-    TMatch m(v, r, w, b);
-    v.Match = &m;
-    m.Begin();
     m.NewGame(TGameKind::Automatic);
 
     EXPECT_TRUE(m.Game().GameOver);
@@ -368,11 +374,8 @@ TEST_F(MatchTest, AFaultEndsTheGame) {
   for (const Case& c : {Case{"while asked", true, false}, Case{"between moves", false, false},
                         Case{"stale", true, true}}) {
     SCOPED_TRACE(c.Name);
-    TListRandom r;
-    TFakePlayer w, b;
-    TRecordingListener v;
-    TMatch m(v, r, w, b);
-    m.Begin();
+    TFreshMatch fresh;
+    auto& [r, w, b, v, m] = fresh;
     int id = 0;
     if (c.Asked) {
       m.HumanMove({9, 9});

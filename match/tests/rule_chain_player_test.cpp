@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "fake_player.h"
 #include "match.h"
@@ -19,15 +18,6 @@ class TCollect final : public TPlayerListener {
   std::vector<std::pair<int, Point>> Moves;
   void MoveChosen(int id, Point cell) override { Moves.push_back({id, cell}); }
   void PlayerFailed(int, const std::string&) override { ADD_FAILURE() << "no fault expected"; }
-};
-
-class TMtRandom final : public TRandom {
- public:
-  explicit TMtRandom(unsigned seed) : engine_(seed) {}
-  int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
- private:
-  std::mt19937 engine_;
 };
 
 TEST(RuleChainPlayerTest, OpensAnEmptyBoardRowFirstThenColumn) {
@@ -49,7 +39,7 @@ TEST(RuleChainPlayerTest, PlaysEitherColourAsItsOwn) {
     board[x][10] = CellHuman;
     board[x][14] = CellComputer;
   }
-  TMtRandom random(7);
+  TSeededRandom random(7);
   TRuleChainPlayer player(random);
   TCollect got;
   player.SetListener(&got);
@@ -63,7 +53,7 @@ TEST(RuleChainPlayerTest, PlaysEitherColourAsItsOwn) {
 TEST(RuleChainPlayerTest, AutomaticGamesRunToTheirEndInsideOneCall) {
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
     SCOPED_TRACE(seed);
-    TMtRandom random(seed);
+    TSeededRandom random(seed);
     TPlayers players = MakeRuleChainPlayers(random);
     TRecordingListener view;
     TMatch match(view, random, *players.White, *players.Black);

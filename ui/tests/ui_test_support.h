@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// Helpers shared by the window tests: a seeded random source, a catcher for
+// Helpers shared by the window tests: a catcher for
 // modal boxes, a paint counter and small board utilities.
 #pragma once
 
@@ -22,15 +22,7 @@
 
 namespace uitest {
 
-// A reproducible generator for tests that need many draws.
-class TSeededRandom final : public tavrin::TRandom {
- public:
-  explicit TSeededRandom(unsigned seed) : engine_(seed) {}
-  int Draw(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
- private:
-  std::mt19937 engine_;
-};
+using tavrin::TSeededRandom;
 
 // What a modal message box showed before the catcher closed it.
 struct TBoxSeen {
