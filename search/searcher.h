@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The searching computer player: threat-space search for forced wins and
+// defences, then alpha-beta with iterative deepening over an evaluation of
+// the line patterns kept up to date move by move. One thread, bounded
+// memory, no allocation while it searches.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "board.h"
+
+namespace tavrin {
+
+struct TSearchLimits {
+  std::int64_t TimeMs = 0;   // stop after this long; 0 for no time limit
+  std::uint64_t Nodes = 0;   // stop after this many nodes; 0 for no limit
+};
+
+struct TSearchResult {
+  Point Move;                // always an empty cell of the board searched
+  int Score = 0;             // from the mover's side; large and positive for a forced win
+  int Depth = 0;             // the last depth searched completely
+  std::uint64_t Nodes = 0;
+  bool ForcedWin = false;    // a forced win for the mover was found
+};
+
+class TSearcher {
+ public:
+  // `tableBytes` bounds the transposition table; `seed` breaks ties, so that
+  // the same position, node budget and seed give the same move.
+  TSearcher(std::size_t tableBytes, std::uint64_t seed);
+  ~TSearcher();
+  TSearcher(const TSearcher&) = delete;
+  TSearcher& operator=(const TSearcher&) = delete;
+
+  // Sets the table's size (INFO max_memory); not while searching.
+  void Resize(std::size_t tableBytes);
+  // Forgets what earlier searches learnt (a new game).
+  void Clear();
+
+  // The best move for `side` (CellHuman or CellComputer) on `board`, which
+  // has an empty cell and no five. Returns when a limit is reached, when
+  // Stop() is called, or when the result is certain, with the best move
+  // found so far; never waits longer than 10 ms past a time limit or a Stop().
+  TSearchResult Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits);
+
+  // From any thread: the running or next Search returns at once with its
+  // best move so far. The flag is cleared when a Search starts.
+  void Stop() { stop_.store(true, std::memory_order_relaxed); }
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> impl_;
+  std::atomic<bool> stop_{false};
+};
+
+// What each level searches: level 2, 3 and 4 (level 1 is the rule chain and
+// does not search). Node budgets, so that a level plays the same everywhere;
+// each takes about 30 ms, 250 ms and 1 s here. TimeMs caps a slow machine.
+TSearchLimits LimitsOfLevel(int level);
+inline constexpr int LowestLevel = 1;
+inline constexpr int HighestLevel = 4;
+// The table size each level uses in the game.
+inline constexpr std::size_t LevelTableBytes = std::size_t{32} << 20;
+
+}  // namespace tavrin
