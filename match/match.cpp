@@ -24,6 +24,7 @@ TMatch::TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlaye
 TMatch::~TMatch() {
   white_.SetListener(nullptr);
   black_.SetListener(nullptr);
+  if (hints_) hints_->SetListener(nullptr);
 }
 
 void TMatch::Begin() {
@@ -40,6 +41,7 @@ void TMatch::Prepare() {
 
 void TMatch::NewGame(TGameKind kind) {
   DropRequest();
+  ClearHint();
   mode_ = kind == TGameKind::Automatic ? TMode::Automatic : TMode::Human;
   // The moves of an automatic game are recorded for telling the position,
   // never taken back.
@@ -143,6 +145,7 @@ void TMatch::EndAutomaticGame(bool decided) {
 
 bool TMatch::Undo() {
   if (Thinking() || !history_.CanUndo()) return false;
+  ClearHint();
   listener_.StopBlinkTimer();
   history_.Undo(game_);
   listener_.DrawBoard();
@@ -150,7 +153,9 @@ bool TMatch::Undo() {
 }
 
 bool TMatch::Redo() {
-  if (Thinking() || !history_.Redo(game_)) return false;
+  if (Thinking() || !history_.CanRedo()) return false;
+  ClearHint();
+  history_.Redo(game_);
   // A restored five ends the game again, without a second message.
   if (game_.GameOver) {
     EndPlayers();
@@ -186,6 +191,13 @@ std::optional<Point> TMatch::Ask(CellCode side) {
 }
 
 void TMatch::MoveChosen(int requestId, Point cell) {
+  if (requestId != 0 && requestId == hintRequest_) {
+    hintRequest_ = 0;
+    if (!OnBoard(cell) || game_.Board[cell.X][cell.Y] != CellEmpty) return;
+    hint_ = cell;
+    listener_.HintChanged();
+    return;
+  }
   if (requestId == 0 || requestId != pending_) return;
   if (asking_) {
     answeredAtOnce_ = cell;
@@ -207,7 +219,12 @@ std::optional<CellCode> TMatch::Play(Point cell) {
 }
 
 void TMatch::PlayerFailed(int requestId, const std::string& text) {
+  if (requestId != 0 && requestId == hintRequest_) {
+    hintRequest_ = 0;  // no hint, and no harm to the game
+    return;
+  }
   if (requestId != 0 && requestId != pending_) return;
+  ClearHint();
   pending_ = 0;
   SetThinking(false);
   EndPlayers();
@@ -216,9 +233,35 @@ void TMatch::PlayerFailed(int requestId, const std::string& text) {
   listener_.PlayerFault(text);
 }
 
+// ---- Hints ----------------------------------------------------------------------------
+
+void TMatch::SetHintPlayer(TPlayer& hints) {
+  hints_ = &hints;
+  hints_->SetListener(this);
+}
+
+void TMatch::AskHint() {
+  if (!hints_ || game_.GameOver || Thinking() || mode_ == TMode::Automatic || hintRequest_ != 0)
+    return;
+  if (!HasEmptyCell(game_.Board)) return;
+  hintRequest_ = ++lastRequest_;
+  hints_->RequestMove(hintRequest_, game_.Board, CellHuman);
+}
+
+void TMatch::ClearHint() {
+  if (hintRequest_ != 0) {
+    hintRequest_ = 0;
+    hints_->Cancel();
+  }
+  if (!hint_) return;
+  hint_.reset();
+  listener_.HintChanged();
+}
+
 // ---- Helpers ----------------------------------------------------------------------------
 
 void TMatch::Place(Point cell, CellCode side) {
+  ClearHint();
   game_.Board[cell.X][cell.Y] = side;
   history_.Record(cell, side);
 }

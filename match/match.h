@@ -29,6 +29,8 @@ class TMatchListener : public TGameView {
   virtual void ThinkingChanged(bool /*thinking*/) {}
   // A player failed; the game is over. `text` is for the user.
   virtual void PlayerFault(const std::string& text) = 0;
+  // The hint was found, or is gone (a move, an undo, a new game).
+  virtual void HintChanged() {}
 };
 
 enum class TGameKind {
@@ -71,6 +73,15 @@ class TMatch final : private TPlayerListener {
   // white to move.
   void PlayAutomaticGame();
 
+  // The player that gives hints: black's best move for the human. Set once,
+  // before the first hint; it must outlive the match.
+  void SetHintPlayer(TPlayer& hints);
+  // Asks for a hint for the human's next stone; nothing while a move is
+  // awaited, in automatic play or after the game has ended. The hint shows
+  // until the next stone, undo, redo or new game.
+  void AskHint();
+  const std::optional<Point>& Hint() const { return hint_; }
+
   // One tick of the winning five's blink.
   void Blink() { game_.Blink(); }
 
@@ -105,6 +116,7 @@ class TMatch final : private TPlayerListener {
   void EndAutomaticGame(bool decided);
   void EndPlayers();
   void DropRequest();
+  void ClearHint();
   void SetThinking(bool thinking);
 
   TMatchListener& listener_;
@@ -120,6 +132,9 @@ class TMatch final : private TPlayerListener {
   bool asking_ = false;  // inside a player's RequestMove
   std::optional<Point> answeredAtOnce_;
   bool thinking_ = false;  // told to the listener
+  TPlayer* hints_ = nullptr;
+  int hintRequest_ = 0;  // the hint asked for and not come yet, 0 for none
+  std::optional<Point> hint_;
 };
 
 }  // namespace tavrin

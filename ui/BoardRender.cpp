@@ -63,4 +63,13 @@ void PaintCursor(QPainter& painter, Point cell) {
   painter.restore();
 }
 
+void PaintHint(QPainter& painter, Point cell) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(HintColour, 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QPointF(StoneCentre(cell.X), StoneCentre(cell.Y)), 7.5, 7.5);
+  painter.restore();
+}
+
 }  // namespace tavrin

@@ -43,6 +43,14 @@ QImage RenderBoard(const TGameState& game, qreal devicePixelRatio);
 // the grid or the stones come near.
 inline const QColor CursorColour(255, 0, 255);
 
+// The hint's colour: cyan, far from the three boards, both stones, the grid
+// and the cursor's magenta.
+inline const QColor HintColour(0, 255, 255);
+
+// The hint: a ring in the middle of the (empty) square of `cell`, where a
+// stone would stand. Paint it after the board.
+void PaintHint(QPainter& painter, Point cell);
+
 // The keyboard cursor: a frame drawn over the two-pixel grid lines around the
 // square of `cell`, so that it never covers a stone's disc. Paint it after
 // the board.

@@ -31,6 +31,7 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
   // half-painted board off the screen.
   QPainter painter(this);
   tavrin::PaintBoard(painter, game_);
+  if (hint_) tavrin::PaintHint(painter, *hint_);
   if (cursorShown_) tavrin::PaintCursor(painter, cursor_);
 }
 
@@ -83,6 +84,12 @@ void TBoardWidget::ShowCursor(bool shown) {
   if (cursorShown_ == shown) return;
   cursorShown_ = shown;
   UpdateDescription();
+  repaint();
+}
+
+void TBoardWidget::SetHint(std::optional<tavrin::Point> cell) {
+  if (hint_ == cell) return;
+  hint_ = cell;
   repaint();
 }
 

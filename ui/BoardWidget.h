@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "game_state.h"
 
@@ -27,13 +28,17 @@ class TBoardWidget final : public QWidget {
   tavrin::Point Cursor() const { return cursor_; }
   bool CursorShown() const { return cursorShown_; }
 
+  // The cell marked as the hint, or none.
+  void SetHint(std::optional<tavrin::Point> cell);
+  std::optional<tavrin::Point> Hint() const { return hint_; }
+
   // The position in words; the accessible description is this text followed
   // by the cursor's cell while the cursor shows.
   void SetPositionText(const QString& text);
 
  protected:
   // Every paint request repaints the whole board from the game state, then
-  // the cursor when it shows.
+  // the hint and the cursor when they show.
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a quick double press arrives here instead of in
@@ -51,5 +56,6 @@ class TBoardWidget final : public QWidget {
   std::function<void(tavrin::Point)> onPress_;
   tavrin::Point cursor_{9, 9};
   bool cursorShown_ = false;
+  std::optional<tavrin::Point> hint_;
   QString positionText_;
 };

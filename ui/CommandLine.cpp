@@ -187,8 +187,15 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
                      "an engine silent for twice this plus a second has failed.")
           .arg(DefaultTurnTimeMs),
       QStringLiteral("MS"), QString::number(DefaultTurnTimeMs));
+  const QCommandLineOption level(
+      QStringLiteral("level"),
+      QStringLiteral("The computer's strength, from 1 (the default: a chain of rules that "
+                     "answers at once) to 4; levels 2, 3 and 4 search, up to about a second "
+                     "a move."),
+      QStringLiteral("N"), QStringLiteral("1"));
   parser.addOption(engine);
   parser.addOption(turnTime);
+  parser.addOption(level);
 
   for (const QtOption& option : QtOptions) {
     QCommandLineOption qtOption(QString::fromLatin1(option.Name));
@@ -229,6 +236,15 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
                         .arg(MaxTurnTimeMs)
                         .arg(parser.value(turnTime)));
     result.TurnTimeMs = ms;
+  }
+  if (parser.isSet(level)) {
+    bool number = false;
+    const int n = parser.value(level).toInt(&number);
+    if (!number || n < 1 || n > 4)
+      return Refuse(QStringLiteral("--level takes 1, 2, 3 or 4, not '%1'").arg(parser.value(level)));
+    if (parser.isSet(engine) && n != 1)
+      return Refuse(QStringLiteral("--level and --engine cannot be combined: the engine plays instead"));
+    result.Level = n;
   }
   if (parser.isSet(engine)) {
     const QString path = parser.value(engine);

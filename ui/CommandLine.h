@@ -23,6 +23,9 @@ struct CommandLine {
   // the engine's time for one move, in milliseconds.
   QString Engine;
   int TurnTimeMs = 1000;
+  // --level: the built-in computer's strength, 1 (the chain of rules, the
+  // default) to 4; 2 and up search.
+  int Level = 1;
 
   // Qt's -platform and -display, needed to tell whether a display is there.
   QString Platform;

@@ -19,7 +19,9 @@
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
 #include "WindowPlacement.h"
+#include "Players.h"
 #include "rule_chain_player.h"
+#include "search_player.h"
 #include "tavrin_version.h"
 
 using namespace tavrin;
@@ -27,6 +29,8 @@ using namespace tavrin;
 namespace {
 
 constexpr int BlinkIntervalMs = 300;
+// Hints are the same for the same position.
+constexpr std::uint64_t HintSeed = 20;
 
 // The rule chain unless the program was given other players.
 TPlayers OrRuleChain(TPlayers players, TRandom& random) {
@@ -39,6 +43,7 @@ TPlayers OrRuleChain(TPlayers players, TRandom& random) {
 TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
     : QMainWindow(parent),
       Players(OrRuleChain(std::move(players), random)),
+      HintPlayer(std::make_unique<TSearchPlayer>(HighestLevel, HintSeed, QueuedPost())),
       Match(*this, random, *Players.White, *Players.Black),
       Game(Match.Game()),
       History(Match.History()) {
@@ -61,6 +66,7 @@ TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
   // The game begins with the human to move.
+  Match.SetHintPlayer(*HintPlayer);
   Match.Begin();
   // The players get ready once the board has been painted, so that the
   // first picture never waits for an engine to start.
@@ -137,8 +143,15 @@ void TMainForm::BuildUndoKeys() {
   RedoAction->setShortcutContext(Qt::WindowShortcut);
   addAction(RedoAction);
 
+  HintAction = new QAction(this);
+  HintAction->setObjectName(QStringLiteral("HintAction"));
+  HintAction->setShortcut(QKeySequence(Qt::Key_H));
+  HintAction->setShortcutContext(Qt::WindowShortcut);
+  addAction(HintAction);
+
   connect(UndoAction, &QAction::triggered, this, &TMainForm::UndoMove);
   connect(RedoAction, &QAction::triggered, this, &TMainForm::RedoMove);
+  connect(HintAction, &QAction::triggered, this, &TMainForm::AskHint);
 }
 
 void TMainForm::setVisible(bool visible) {
@@ -165,7 +178,10 @@ void TMainForm::DrawBoard() {
 }
 
 void TMainForm::UpdatePositionText() {
-  BoardView->SetPositionText(DescribePosition(Game, History, ShanShuoTimer.isActive()));
+  QString text = DescribePosition(Game, History, ShanShuoTimer.isActive());
+  if (const std::optional<Point>& hint = Match.Hint())
+    text += QStringLiteral("提示：") + CellName(*hint) + QStringLiteral("。");
+  BoardView->SetPositionText(text);
 }
 
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
@@ -189,6 +205,19 @@ void TMainForm::PlayerFault(const std::string& text) {
   box.exec();
 }
 
+void TMainForm::ThinkingChanged(bool thinking) {
+  // The pointer over the board tells that a press now plays nothing.
+  if (thinking)
+    BoardView->setCursor(Qt::BusyCursor);
+  else
+    BoardView->unsetCursor();
+}
+
+void TMainForm::HintChanged() {
+  BoardView->SetHint(Match.Hint());
+  UpdatePositionText();
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == BoardView && event->type() == QEvent::Paint) {
     BoardView->removeEventFilter(this);
@@ -208,6 +237,7 @@ void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
 
 void TMainForm::UndoMove() { Match.Undo(); }
 void TMainForm::RedoMove() { Match.Redo(); }
+void TMainForm::AskHint() { Match.AskHint(); }
 
 // ---- Blink ----------------------------------------------------------------------
 

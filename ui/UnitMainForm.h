@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 #include <string>
 
 #include "game_state.h"
@@ -42,6 +43,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void ShowMessage(const std::string& text) override;
   void GameEnded(bool decided) override;
   void PlayerFault(const std::string& text) override;
+  void ThinkingChanged(bool thinking) override;
+  void HintChanged() override;
 
   // A press on a cell of the board (by mouse or by key); off the board when
   // outside 0..19.
@@ -64,6 +67,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // human's last move with the computer's reply, and put it back again.
   void UndoMove();
   void RedoMove();
+  // The H key: black's best move by the strongest level, marked on the board.
+  void AskHint();
 
   // The rest of an automatic game from the position on the board, white to
   // move, played by the players until one has five or no cell is left.
@@ -74,6 +79,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   bool Thinking() const { return Match.Thinking(); }
 
   tavrin::TPlayers Players;
+  // Finds the hints; its search table is made with the first hint.
+  std::unique_ptr<tavrin::TPlayer> HintPlayer;
   tavrin::TMatch Match;
   // The match's game and moves, named as the window has always named them.
   tavrin::TGameState& Game;
@@ -97,6 +104,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   TBoardWidget* BoardView = nullptr;
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
+  QAction* HintAction = nullptr;
 
  protected:
   // Lets the players get ready after the board's first paint.

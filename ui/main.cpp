@@ -18,7 +18,7 @@
 #include "Translations.h"
 #include "CommandLine.h"
 #include "UnitMainForm.h"
-#include "engine_player.h"
+#include "Players.h"
 #include "random.h"
 #include "tavrin_version.h"
 
@@ -86,11 +86,8 @@ int main(int argc, char* argv[]) {
   tavrin::TClockRandom random;  // seeded once, from the clock
   // Who plays the computer's side, for the whole run: an outside engine when
   // one is named (its process starts in the background, after the first
-  // paint), else the built-in chain of rules.
-  tavrin::TPlayers players;
-  if (!options.Engine.isEmpty())
-    players = tavrin::MakeEnginePlayers({options.Engine, {}, options.TurnTimeMs});
-  QPointer<TMainForm> MainForm = new TMainForm(random, std::move(players));
+  // paint), a searching level, or the built-in chain of rules.
+  QPointer<TMainForm> MainForm = new TMainForm(random, tavrin::PlayersFor(options));
   // Closing the window by any means destroys it; the last window gone ends
   // the event loop and the program.
   MainForm->setAttribute(Qt::WA_DeleteOnClose);

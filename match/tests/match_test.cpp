@@ -67,7 +67,7 @@ class MatchTest : public ::testing::Test {
   }
 
   // Black stones on `cells`, white on `whites`, as played.
-  void Setup(std::initializer_list<Point> blacks, std::initializer_list<Point> whites) {
+  void PutStones(std::initializer_list<Point> blacks, std::initializer_list<Point> whites) {
     for (Point p : blacks) match.Game().Board[p.X][p.Y] = CellHuman;
     for (Point p : whites) match.Game().Board[p.X][p.Y] = CellComputer;
   }
@@ -181,7 +181,7 @@ TEST_F(MatchTest, ALaterReplyIsAwaitedAndPressesMeanwhilePlayNothing) {
 }
 
 TEST_F(MatchTest, PressesThatPlaceNoStone) {
-  Setup({{4, 4}}, {{5, 5}});
+  PutStones({{4, 4}}, {{5, 5}});
   for (Point p : {Point{-1, 3}, Point{20, 0}, Point{0, 20}, Point{4, 4}, Point{5, 5}}) {
     view.Clear();
     match.HumanMove(p);
@@ -401,7 +401,7 @@ TEST_F(MatchTest, AFaultEndsTheGame) {
 }
 
 TEST_F(MatchTest, AnAnswerOnATakenCellIsAFault) {
-  Setup({}, {{10, 10}});
+  PutStones({}, {{10, 10}});
   white.AtOnce = {{10, 10}};
   match.HumanMove({9, 9});
   EXPECT_TRUE(match.Game().GameOver);
