@@ -64,6 +64,7 @@ class TRecordingListener final : public TMatchListener {
   void GameEnded(bool decided) override { Note("GameEnded", decided ? "five" : "full"); }
   void ThinkingChanged(bool thinking) override { Note("Thinking", thinking ? "on" : "off"); }
   void PlayerFault(const std::string& text) override { Note("Fault", text); }
+  void HintChanged() override { Note("Hint", Match && Match->Hint() ? "shown" : "gone"); }
 
   // "What" or "What:Detail" for each call since the last Clear().
   std::vector<std::string> Names() const {

@@ -417,5 +417,71 @@ TEST_F(MatchTest, PlayersGetReadyOnlyWhileTheGameWaitsForTheHuman) {
   EXPECT_FALSE(Called(white, "Prepare"));
 }
 
+// ---- Hints ------------------------------------------------------------------------
+
+TEST_F(MatchTest, AHintShowsUntilTheBoardChanges) {
+  struct Case {
+    const char* Name;
+    void (*Change)(TMatch&, TFakePlayer& white);
+  };
+  const Case cases[] = {
+      {"the next stone", [](TMatch& m, TFakePlayer& w) { w.AtOnce = {{11, 11}}; m.HumanMove({3, 3}); }},
+      {"undo", [](TMatch& m, TFakePlayer&) { m.Undo(); }},
+      {"new game", [](TMatch& m, TFakePlayer&) { m.NewGame(TGameKind::HumanFirst); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFreshMatch fresh;
+    auto& [r, w, b, v, m] = fresh;
+    TFakePlayer hints;
+    m.SetHintPlayer(hints);
+    w.AtOnce = {{10, 10}};
+    m.HumanMove({9, 9});
+    v.Clear();
+    m.AskHint();
+    ASSERT_EQ(hints.Requests.size(), 1u);
+    EXPECT_EQ(hints.Requests[0].Side, CellHuman);
+    EXPECT_EQ(hints.Requests[0].Board, m.Game().Board);
+    hints.Answer({8, 8});
+    ASSERT_TRUE(m.Hint());
+    EXPECT_EQ(*m.Hint(), (Point{8, 8}));
+    EXPECT_EQ(v.Names(), Names{"Hint:shown"});
+    v.Clear();
+    c.Change(m, w);
+    EXPECT_FALSE(m.Hint());
+    const Names shown = v.Names();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Hint:gone"), shown.end());
+  }
+}
+
+TEST_F(MatchTest, AHintIsNotAskedForWhenItCannotHelp) {
+  TFakePlayer hints;
+  match.SetHintPlayer(hints);
+  match.HumanMove({9, 9});  // white thinks
+  match.AskHint();
+  EXPECT_TRUE(hints.Requests.empty());
+  white.Answer({10, 10});
+
+  // Asked, then overtaken by a stone: the late answer is dropped.
+  match.AskHint();
+  ASSERT_EQ(hints.Requests.size(), 1u);
+  white.AtOnce = {{11, 11}};
+  match.HumanMove({3, 3});
+  EXPECT_TRUE(Called(hints, "Cancel"));
+  hints.Answer({8, 8});
+  EXPECT_FALSE(match.Hint());
+
+  // Neither in automatic play nor after the end.
+  random.Script = {0, 0};
+  match.NewGame(TGameKind::Automatic);
+  white.Answer({5, 10});
+  match.AskHint();
+  EXPECT_EQ(hints.Requests.size(), 1u);
+  match.NewGame(TGameKind::HumanFirst);
+  match.Game().GameOver = true;
+  match.AskHint();
+  EXPECT_EQ(hints.Requests.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -74,6 +74,7 @@ check_beside "-platform offscreen -style Fusion" 124 '' '*' -- -platform offscre
 check_beside "QT_QPA_PLATFORM=offscreen" 124 '' '*' "QT_QPA_PLATFORM=offscreen" --
 check_beside "--engine with a working engine" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- \
   --engine "$engine" --turn-time 500
+check_beside "--level 3" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- --level 3
 check_beside "--engine found on PATH" 124 '' '*' "QT_QPA_PLATFORM=offscreen" "PATH=$(dirname "$engine"):$PATH" \
   -- --engine "$(basename "$engine")"
 
@@ -134,6 +135,13 @@ for ms in 0 -5 abc 3600001; do
     "QT_QPA_PLATFORM=offscreen" -- --engine "$engine" --turn-time "$ms"
 done
 check "--turn-time without its value" 2 '' "^tavrin: Missing value after '--turn-time'" -- --turn-time
+for level in 0 5 x 2.5; do
+  check "--level $level" 2 '' "^tavrin: --level takes 1, 2, 3 or 4, not '$level'" -- --level "$level"
+done
+check "--level with --engine" 2 '' "^tavrin: --level and --engine cannot be combined" \
+  -- --engine "$engine" --level 2
+check "--help names the options" 0 '--engine <PATH>.*' '' -- --help
+grep -q -- '--level <N>' "$work/out" || { echo "FAIL: --help lacks --level"; failures=$((failures + 1)); }
 check "--help names both options" 0 '--engine <PATH>.*' '' -- --help
 grep -q -- '--turn-time <MS>' "$work/out" || { echo "FAIL: --help lacks --turn-time"; failures=$((failures + 1)); }
 

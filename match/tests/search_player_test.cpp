@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "search_player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace tavrin {
+namespace {
+
+// Stands for the asker's event loop: posted functions wait in a queue until
+// the test runs them.
+class TQueue {
+ public:
+  TPost Post() {
+    return [this](std::function<void()> run) {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(run));
+      ready_.notify_all();
+    };
+  }
+  // Runs what has been posted so far, without waiting.
+  void RunPending() {
+    std::deque<std::function<void()>> queued;
+    {
+      std::lock_guard lock(mutex_);
+      queued.swap(queue_);
+    }
+    for (auto& run : queued) run();
+  }
+  // Waits for one posted function (at most 10 s, a guard against a hang)
+  // and runs it; false when none came.
+  bool RunOne() {
+    std::function<void()> run;
+    {
+      std::unique_lock lock(mutex_);
+      if (!ready_.wait_for(lock, std::chrono::seconds(10), [&] { return !queue_.empty(); })) return false;
+      run = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    run();
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> queue_;
+};
+
+class TCollect final : public TPlayerListener {
+ public:
+  std::vector<std::pair<int, Point>> Moves;
+  void MoveChosen(int id, Point cell) override { Moves.push_back({id, cell}); }
+  void PlayerFailed(int, const std::string&) override { ADD_FAILURE() << "no fault expected"; }
+};
+
+BoardGrid FourOfBlack() {
+  BoardGrid board{};
+  for (int x = 5; x < 9; ++x) board[x][10] = CellHuman;
+  board[4][10] = CellComputer;
+  board[10][12] = CellComputer;
+  return board;
+}
+
+TEST(SearchPlayerTest, AnswersThroughThePostWithItsRequestId) {
+  TQueue loop;
+  TSearchPlayer player(2, 1, loop.Post());
+  TCollect got;
+  player.SetListener(&got);
+  // Black to move completes five; white to move must block it.
+  player.RequestMove(7, FourOfBlack(), CellHuman);
+  EXPECT_TRUE(got.Moves.empty());  // never inside the call
+  ASSERT_TRUE(loop.RunOne());
+  ASSERT_EQ(got.Moves.size(), 1u);
+  EXPECT_EQ(got.Moves[0].first, 7);
+  EXPECT_EQ(got.Moves[0].second, (Point{9, 10}));
+
+  player.RequestMove(8, FourOfBlack(), CellComputer);
+  ASSERT_TRUE(loop.RunOne());
+  EXPECT_EQ(got.Moves.back().first, 8);
+  EXPECT_EQ(got.Moves.back().second, (Point{9, 10}));
+}
+
+TEST(SearchPlayerTest, ACancelledSearchIsNeverAnswered) {
+  TQueue loop;
+  auto player = std::make_unique<TSearchPlayer>(4, 1, loop.Post());
+  TCollect got;
+  player->SetListener(&got);
+  BoardGrid board{};
+  board[9][9] = CellHuman;
+  board[10][10] = CellComputer;
+  player->RequestMove(1, board, CellHuman);
+  player->Cancel();  // stops the search and waits for it
+  player->RequestMove(2, board, CellHuman);
+  player.reset();  // the player goes while it thinks
+  // Its thread is gone; whatever it posted delivers nothing.
+  loop.RunPending();
+  EXPECT_TRUE(got.Moves.empty());
+}
+
+}  // namespace
+}  // namespace tavrin
