@@ -70,6 +70,8 @@ class TestEnginePlay : public QObject {
     Press(*form, 9, 9);
     QCOMPARE(form->Game.Board[9][9], CellHuman);
     QVERIFY(form->Thinking());
+    // The pointer over the board tells that the engine thinks.
+    QCOMPARE(form->BoardView->cursor().shape(), Qt::BusyCursor);
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
     // Black on screen before white exists.
     QCOMPARE(PixelAt(*form, CellPixel(9, 9)), QColor(Qt::black));
@@ -82,6 +84,7 @@ class TestEnginePlay : public QObject {
     // The fake engine plays the first empty cell, column by column.
     QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
     QVERIFY(!form->Thinking());
+    QCOMPARE(form->BoardView->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(PixelAt(*form, CellPixel(0, 0)), QColor(Qt::white));
     QVERIFY(!form->Game.GameOver);
 

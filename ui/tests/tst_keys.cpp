@@ -6,6 +6,7 @@
 
 #include "BoardRender.h"
 #include "BoardWidget.h"
+#include "PositionText.h"
 #include "Translations.h"
 #include "UnitMainForm.h"
 #include "ui_test_support.h"
@@ -283,6 +284,28 @@ class TestKeys : public QObject {
     QCOMPARE(form->ShanShuoTimer.isActive(), blinking);
     // Telling the position still knows the moves.
     QCOMPARE(form->History.Played(), std::size_t(400 - CountStones(after, CellEmpty)));
+  }
+
+  // H marks black's best cell with a cyan ring and names it for screen
+  // readers; the next stone takes it away. Black here has four in a row:
+  // the hint is the cell that makes five.
+  void hintRingsBlacksBestCellUntilTheNextStone() {
+    TSeededRandom random(31);
+    auto form = ActiveForm(random);
+    FourInARow(*form);
+    const QColor empty = Shot(*form).pixelColor(CellPixel(7, 7) + QPoint(7, 0));
+    QTest::keyClick(form->BoardView, Qt::Key_H);
+    QTRY_VERIFY_WITH_TIMEOUT(form->BoardView->Hint().has_value(), 10000);
+    const Point hint = *form->BoardView->Hint();
+    QVERIFY2(hint == (Point{7, 7}) || hint == (Point{2, 7}), QTest::toString(hint));
+    // The ring, 7.5 pixels from the square's middle, in the hint's colour.
+    QCOMPARE(Shot(*form).pixelColor(CellPixel(hint.X, hint.Y) + QPoint(7, 0)), HintColour);
+    QVERIFY(form->BoardView->accessibleDescription().contains(QStringLiteral("提示：") + CellName(hint)));
+
+    QTest::mouseClick(form->BoardView, Qt::LeftButton, {}, CellPixel(12, 3));
+    QVERIFY(!form->BoardView->Hint());
+    QVERIFY(!form->BoardView->accessibleDescription().contains(QStringLiteral("提示")));
+    QCOMPARE(Shot(*form).pixelColor(CellPixel(7, 7) + QPoint(7, 0)), empty);
   }
 
   void resultBoxButtonReadsInChinese() {
