@@ -130,6 +130,31 @@ TBrainEngine::TBrainEngine() : ownRandom_(std::make_unique<TClockRandom>()), ran
 
 TBrainEngine::TBrainEngine(TRandom& random) : random_(random) {}
 
+void TBrainEngine::SetLevel(int level) {
+  level_ = std::clamp(level, LowestLevel, HighestLevel);
+  if (level_ == LowestLevel) {
+    searcher_.reset();
+    return;
+  }
+  // One seed for every game: the same position and budget give the same move.
+  if (!searcher_) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, 1);
+}
+
+std::int64_t TBrainEngine::MoveTimeMs() const {
+  // Room for reading, writing and the manager's own clock.
+  constexpr std::int64_t Margin = 60;
+  std::int64_t ms = 0;
+  if (turnMs_ > 0) ms = std::max<std::int64_t>(1, turnMs_ * 9 / 10 - Margin);
+  // Of the match's time left, a share that lasts for the moves to come.
+  std::int64_t left = leftMs_;
+  if (left < 0 && matchMs_ > 0) left = matchMs_;
+  if (left >= 0 && left < 2147483647) {
+    const std::int64_t share = std::max<std::int64_t>(1, left / 25 - Margin);
+    ms = ms == 0 ? share : std::min(ms, share);
+  }
+  return ms;
+}
+
 const std::vector<TBrainEngine::Command>& TBrainEngine::Commands() {
   // BOARD checks the start itself: a BOARD block before START still runs to
   // its DONE, which answers the error. DONE here is one outside a block.
@@ -181,12 +206,14 @@ TBrainReply TBrainEngine::AnswerStart(std::string_view args) {
     return Error("unsupported board size " + std::to_string((*numbers)[0]) + ", only " +
                  std::to_string(BoardSize) + " is supported");
   game_.NewGame();
+  if (searcher_) searcher_->Clear();
   started_ = true;
   return Ok();
 }
 
 TBrainReply TBrainEngine::AnswerRestart(std::string_view) {
   game_.NewGame();
+  if (searcher_) searcher_->Clear();
   return Ok();
 }
 
@@ -238,6 +265,25 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
 TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
   const auto keyEnd = std::find_if(args.begin(), args.end(), IsSpace);
   const std::string_view key = args.substr(0, static_cast<std::size_t>(keyEnd - args.begin()));
+  if (searcher_) {
+    // The searching levels keep within the manager's time and memory.
+    const std::string_view text = Trim(args.substr(key.size()));
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool number = !text.empty() && error == std::errc() && end == text.data() + text.size() && value >= 0;
+    if (number && EqualsIgnoringCase(key, "timeout_turn")) turnMs_ = value;
+    if (number && EqualsIgnoringCase(key, "timeout_match")) matchMs_ = value;
+    if (number && EqualsIgnoringCase(key, "time_left")) leftMs_ = value;
+    if (number && EqualsIgnoringCase(key, "max_memory")) {
+      // The table takes what is left beside the program's own few MiB;
+      // 0 means no limit.
+      constexpr std::int64_t Reserve = std::int64_t{16} << 20;
+      const std::int64_t table = value == 0 ? static_cast<std::int64_t>(LevelTableBytes)
+                                            : std::clamp<std::int64_t>(value - Reserve, std::int64_t{1} << 20,
+                                                                       std::int64_t{256} << 20);
+      searcher_->Resize(static_cast<std::size_t>(table));
+    }
+  }
   if (!EqualsIgnoringCase(key, "rule")) return NoReply();
   const std::string_view value = Trim(args.substr(key.size()));
   const auto rule = ParseNumbers(value, 1);
@@ -282,7 +328,16 @@ TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
     game_.Board = restore;
     return Error(HoldsFive);
   }
-  const std::optional<Point> placed = ComputerMove(game_, random_);
+  std::optional<Point> placed;
+  if (searcher_ && HasEmptyCell(game_.Board)) {
+    TSearchLimits limits = LimitsOfLevel(level_);
+    if (const std::int64_t ms = MoveTimeMs(); ms > 0)
+      limits.TimeMs = limits.TimeMs == 0 ? ms : std::min(limits.TimeMs, ms);
+    placed = searcher_->Search(game_.Board, CellComputer, limits).Move;
+    game_.Board[placed->X][placed->Y] = CellComputer;
+  } else {
+    placed = ComputerMove(game_, random_);
+  }
   if (!placed) {
     game_.Board = restore;
     return Error(BoardFull);

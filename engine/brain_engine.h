@@ -5,6 +5,7 @@
 // can feed it lines directly; main.cpp ties it to stdin and stdout.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game_state.h"
 #include "game_view.h"
 #include "random.h"
+#include "searcher.h"
 
 namespace tavrin {
 
@@ -33,6 +35,16 @@ class TBrainEngine {
   TBrainEngine();
   // Plays with the given generator, which must outlive the engine.
   explicit TBrainEngine(TRandom& random);
+
+  // Plays at `level` from now on: 1, the default, is the chain of rules,
+  // which answers at once and ignores the time settings; 2 to 4 search,
+  // within the level's budget and within what timeout_turn, timeout_match
+  // and time_left leave, with a table of at most max_memory.
+  void SetLevel(int level);
+  int Level() const { return level_; }
+  // The search time one move may take now, in milliseconds (0: no time
+  // limit but the level's own); for tests.
+  std::int64_t MoveTimeMs() const;
 
   // Handles one input line, with or without its line end.
   TBrainReply Handle(std::string_view line);
@@ -95,6 +107,14 @@ class TBrainEngine {
   bool started_ = false;
   std::optional<Block> block_;
   bool otherRule_ = false;
+
+  // The searching levels: the searcher, made with SetLevel, and what the
+  // manager said of time and memory.
+  int level_ = 1;
+  std::unique_ptr<TSearcher> searcher_;
+  std::int64_t turnMs_ = 0;    // timeout_turn; 0 for none given
+  std::int64_t matchMs_ = 0;   // timeout_match; 0 for no limit
+  std::int64_t leftMs_ = -1;   // time_left; -1 for none given
 };
 
 }  // namespace tavrin

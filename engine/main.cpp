@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t MaxLineLength = 64 * 1024;
 
 constexpr std::string_view Usage =
-    "Usage: pbrain-tavrin [-h | --help | -v | --version]\n"
+    "Usage: pbrain-tavrin [--level N | -h | --help | -v | --version]\n"
     "\n"
     "Tavrin's computer player as a gomoku brain for tournament managers.\n"
     "It speaks the gomoku brain protocol (\"pbrain\"): one command a line on\n"
@@ -35,6 +35,10 @@ constexpr std::string_view Usage =
     "refused with one ERROR line each.\n"
     "\n"
     "Options:\n"
+    "  --level N      play at level N: 1 (the default) answers at once by a\n"
+    "                 chain of rules; 2, 3 and 4 search, up to about 30 ms,\n"
+    "                 250 ms and 1 s a move, and keep within the manager's\n"
+    "                 timeout_turn, timeout_match, time_left and max_memory\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";
 
@@ -57,8 +61,9 @@ int LostOutput(int error) {
   return 1;
 }
 
-int RunEngine() {
+int RunEngine(int level) {
   tavrin::TBrainEngine engine;
+  engine.SetLevel(level);
   tavrin::TLineSplitter splitter(MaxLineLength);
   int writeError = 0;
   bool exitAsked = false;
@@ -96,8 +101,14 @@ int RunEngine() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return RunEngine();
+  if (argc == 1) return RunEngine(1);
   const std::string_view option = argv[1];
+  if (argc == 3 && option == "--level") {
+    const std::string_view value = argv[2];
+    if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') return RunEngine(value[0] - '0');
+    WriteAll(STDERR_FILENO, "pbrain-tavrin: --level takes 1, 2, 3 or 4, not '" + std::string(value) + "'\n");
+    return 2;
+  }
   if (argc == 2 && (option == "-h" || option == "--help"))
     return WriteAll(STDOUT_FILENO, Usage) ? 0 : LostOutput(errno);
   if (argc == 2 && (option == "-v" || option == "--version"))

@@ -74,8 +74,11 @@ done
 app_id=$(basename "$(ls "$unpacked"/usr/share/applications/*.desktop)" .desktop)
 out=$(desktop-file-validate "$unpacked/usr/share/applications/$app_id.desktop" 2>&1) || fail "desktop-file-validate: $out"
 [[ -z "$out" ]] || fail "desktop-file-validate: $out"
-# Launchers and root's PATH may lack /usr/games: the entry names the program in full.
-exec_path=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$unpacked/usr/share/applications/$app_id.desktop")
+# Launchers and root's PATH may lack /usr/games: the entry and each of its
+# actions (the levels) name the program in full.
+exec_path=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$unpacked/usr/share/applications/$app_id.desktop" | sort -u)
+[[ $(grep -c '^Exec=.* --level [1-4]$' "$unpacked/usr/share/applications/$app_id.desktop") -eq 4 ]] ||
+  fail "the desktop entry does not offer the four levels"
 [[ $exec_path == /usr/games/tavrin && -x "$unpacked$exec_path" ]] ||
   fail "the desktop entry runs '$exec_path', not the packaged /usr/games/tavrin"
 appstreamcli validate --pedantic --no-net "$unpacked/usr/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||

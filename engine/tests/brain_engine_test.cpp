@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,51 @@ TEST(BrainEngine, RefusedRuleStillMovesOnABoardWithFive) {
   EXPECT_FALSE(engine.OtherRuleAnnounced());
   EXPECT_EQ(Ask(engine, "BEGIN"), "ERROR board holds five");
   EXPECT_EQ(engine.Board(), expected);
+}
+
+// The searching levels keep within what the manager allows; the chain of
+// rules, which answers at once, takes no notice.
+TEST(BrainEngine, SearchingLevelsTakeTheirTimeFromTheManager) {
+  struct Case {
+    int Level;
+    std::vector<std::string> Info;
+    std::int64_t MoveMs;
+  };
+  const Case cases[] = {
+      {1, {"INFO timeout_turn 1000", "INFO time_left 5000"}, 0},
+      {4, {}, 0},  // nothing said: the level's own budget
+      {4, {"INFO timeout_turn 1000"}, 840},
+      {4, {"INFO timeout_turn 1000", "INFO timeout_match 180000", "INFO time_left 5000"}, 140},
+      {3, {"INFO timeout_match 100000"}, 3940},
+      {2, {"INFO time_left 2147483647", "INFO timeout_turn 0"}, 0},  // no limit at all
+      {4, {"INFO timeout_turn 5"}, 1},
+      {4, {"INFO timeout_turn soon"}, 0},
+  };
+  for (const Case& c : cases) {
+    TScriptedRandom random({});
+    TBrainEngine engine(random);
+    engine.SetLevel(c.Level);
+    EXPECT_EQ(Feed(engine, c.Info), std::vector<std::string>{});
+    EXPECT_EQ(engine.MoveTimeMs(), c.MoveMs) << c.Level << " " << (c.Info.empty() ? "" : c.Info.back());
+  }
+}
+
+TEST(BrainEngine, SearchingLevelsPlayLegalMovesAndTakeTheirWin) {
+  TScriptedRandom random({});
+  TBrainEngine engine(random);
+  engine.SetLevel(2);
+  EXPECT_EQ(Feed(engine, {"START 20", "INFO max_memory 67108864", "INFO timeout_turn 2000"}),
+            std::vector<std::string>{"OK"});
+  // Four of the engine's own stones and one of the opponent's at one end.
+  EXPECT_EQ(Feed(engine, {"BOARD", "5,5,1", "6,5,1", "7,5,1", "8,5,1", "4,5,2", "9,9,2", "DONE"}),
+            std::vector<std::string>{"9,5"});
+  EXPECT_EQ(engine.Board()[9][5], CellComputer);
+  EXPECT_EQ(Ask(engine, "RESTART"), "OK");
+  const std::string opening = Ask(engine, "BEGIN");
+  int x = -1, y = -1;
+  ASSERT_EQ(std::sscanf(opening.c_str(), "%d,%d", &x, &y), 2) << opening;
+  ASSERT_TRUE(OnBoard(x, y)) << opening;
+  EXPECT_EQ(engine.Board()[x][y], CellComputer);
 }
 
 }  // namespace

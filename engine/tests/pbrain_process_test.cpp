@@ -236,11 +236,27 @@ TEST(EngineProcess, HelpAndVersionPrintAndExit) {
     EXPECT_EQ(run.Err, "") << option;
   }
   for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"--bogus"}, {"-v", "-h"}, {""}}) {
+       std::vector<std::vector<std::string>>{{"--bogus"}, {"-v", "-h"}, {""}, {"--level"}}) {
     const TRunResult run = RunEngineOnce(args, "START 20\r\n");
     EXPECT_EQ(run.ExitCode, 2) << args.front();
     EXPECT_EQ(run.Out, "") << args.front();
     EXPECT_NE(run.Err.find("Usage: pbrain-tavrin"), std::string::npos) << run.Err;
+  }
+}
+
+// --level N plays at that level; anything else is refused on stderr.
+TEST(EngineProcess, LevelOption) {
+  const TRunResult run = RunEngineOnce({"--level", "3"}, "START 20\r\nTURN 9,9\r\nEND\r\n");
+  EXPECT_EQ(run.ExitCode, 0);
+  ASSERT_EQ(run.Out.rfind("OK\n", 0), 0u) << run.Out;
+  int x = -1, y = -1;
+  ASSERT_EQ(std::sscanf(run.Out.c_str() + 3, "%d,%d", &x, &y), 2) << run.Out;
+  EXPECT_TRUE(OnBoard(x, y) && !(x == 9 && y == 9)) << run.Out;
+  for (const char* level : {"0", "5", "x", "22", ""}) {
+    const TRunResult refused = RunEngineOnce({"--level", level}, "START 20\r\n");
+    EXPECT_EQ(refused.ExitCode, 2) << level;
+    EXPECT_EQ(refused.Out, "") << level;
+    EXPECT_NE(refused.Err.find("--level takes 1, 2, 3 or 4"), std::string::npos) << refused.Err;
   }
 }
 
