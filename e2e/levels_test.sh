@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tavrin developers
+# The searching levels in the real program in a real X server: at level 3
+# every press and every key move is answered by one white stone, H rings a
+# cell in cyan until the next stone; at level 4 the menu opens while the
+# computer thinks, and 用户先 from it leaves an empty board that no late
+# reply reaches.
+# Usage: levels_test.sh TAVRIN READ_BOARD
+set -euo pipefail
+tavrin=$1
+read_board=$2
+source "$(dirname "$0")/screen_lib.sh"
+
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_at_least() { [[ $(windows) -ge $1 ]]; }
+# The number of cyan pixels on the screen: the hint's ring.
+cyan() {
+  import -window root -depth 8 "ppm:$work/hint.ppm" 2>/dev/null &&
+    convert "$work/hint.ppm" -fill black +opaque '#00FFFF' -fill white -opaque '#00FFFF' \
+      -format '%[fx:round(mean*w*h)]' info:
+}
+hint_shown() { [[ $(cyan) -gt 20 ]]; }
+start_game() {  # start_game LEVEL
+  "$tavrin" --level "$1" 2>"$work/app.log" &
+  app_pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
+    fail "no visible window named Tavrin"
+  eventually stones_are 0 0 || fail "the empty board did not show"
+}
+
+start_xvfb
+
+# ---- Level 3: presses, keys and the hint ------------------------------------------
+start_game 3
+n=0
+for cell in "9 9" "11 7" "7 12"; do
+  read -r x y <<<"$cell"
+  read_screen
+  [[ $(cell "$x" "$y") == . ]] || continue
+  click_cell "$x" "$y"
+  n=$((n + 1))
+  eventually stones_are "$n" "$n" || fail "press $n on ($x, $y) was not answered by one white stone"
+done
+[[ $(cyan) -eq 0 ]] || fail "cyan on the board before any hint"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key h
+eventually hint_shown || fail "no cyan ring after H"
+import -window root -depth 8 "$work/hint.png" 2>/dev/null || true
+# The cursor from the middle, three cells down; Return plays it.
+read_screen
+xdotool key Down Down Down Down
+read_screen
+if [[ $(cell 9 12) == . ]]; then
+  xdotool key Return
+  n=$((n + 1))
+  eventually stones_are "$n" "$n" || fail "Return at level 3 was not answered by one white stone"
+  [[ $(cell 9 12) == X ]] || fail "Return did not play the cursor's cell (9, 12)"
+  eventually test "$(cyan)" -eq 0 || fail "the hint's ring stayed after the next stone"
+fi
+echo "level 3: $n moves answered, the hint shown and gone"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+# ---- Level 4: the window works while the computer thinks ----------------------------
+start_game 4
+click_cell 9 9
+read -r ox oy < <(head -n 1 "$work/board")
+eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
+xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
+eventually windows_at_least 2 || fail "the game menu did not open at level 4"
+xdotool key --delay 50 Down Return  # 用户先
+eventually stones_are 0 0 || fail "用户先 did not empty the board"
+sleep 2  # longer than level 4 thinks
+stones_are 0 0 || fail "a reply to the game given up reached the new board"
+click_cell 5 5
+eventually stones_are 1 1 || fail "level 4 did not answer in the new game"
+echo "level 4: the menu opened while it thought; the new game took no late reply"
+
+[[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null
+echo "1 passed, 0 failed"
