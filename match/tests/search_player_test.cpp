@@ -9,6 +9,9 @@
 #include <deque>
 #include <mutex>
 
+#include "fake_player.h"
+#include "match.h"
+
 namespace tavrin {
 namespace {
 
@@ -101,6 +104,23 @@ TEST(SearchPlayerTest, ACancelledSearchIsNeverAnswered) {
   // Its thread is gone; whatever it posted delivers nothing.
   loop.RunPending();
   EXPECT_TRUE(got.Moves.empty());
+}
+
+// A whole automatic game between two searching players through the match:
+// every answer arrives through the queue, and the game ends.
+TEST(SearchPlayerTest, AutomaticPlayRunsToItsEnd) {
+  TQueue loop;
+  TSeededRandom random(5);
+  TPlayers players = MakeSearchPlayers(2, 9, loop.Post());
+  testing::TRecordingListener view;
+  TMatch match(view, random, *players.White, *players.Black);
+  match.Begin();
+  match.NewGame(TGameKind::Automatic);
+  while (!match.Game().GameOver) ASSERT_TRUE(loop.RunOne()) << "no answer came";
+  const auto& moves = match.History().Moves();
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    EXPECT_EQ(moves[i].Code, i % 2 == 0 ? CellHuman : CellComputer);
+  EXPECT_EQ(view.Names().back(), FindFive(match.Game().Board) ? "GameEnded:five" : "GameEnded:full");
 }
 
 }  // namespace
