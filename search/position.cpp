@@ -32,6 +32,32 @@ const TZobrist& Zobrist() {
   return zobrist;
 }
 
+// A line's share of the threat counts: fives, open fours, fours and open
+// threes, three bits each.
+constexpr std::array<std::uint16_t, LineKinds> LineCount = {0, 0, 0, 0, 0, 0, 1 << 9, 1 << 6, 1 << 3, 1};
+
+std::array<TShape, 4096> MakeShapeOfCounts() {
+  std::array<TShape, 4096> table{};
+  for (int counts = 0; counts < 4096; ++counts) {
+    const int fives = counts & 7, openFours = counts >> 3 & 7, fours = counts >> 6 & 7, openThrees = counts >> 9 & 7;
+    std::array<TLine, 4> lines{TLine::None, TLine::None, TLine::None, TLine::None};
+    // Any four lines with these counts give the shape (more than four only
+    // in unused entries).
+    int i = 0;
+    for (int k = 0; k < fives && i < 4; ++k) lines[i++] = TLine::Five;
+    for (int k = 0; k < openFours && i < 4; ++k) lines[i++] = TLine::OpenFour;
+    for (int k = 0; k < fours && i < 4; ++k) lines[i++] = TLine::Four;
+    for (int k = 0; k < openThrees && i < 4; ++k) lines[i++] = TLine::OpenThree;
+    table[counts] = ShapeOf(lines);
+  }
+  return table;
+}
+
+const std::array<TShape, 4096>& ShapeOfCounts() {
+  static const std::array<TShape, 4096> table = MakeShapeOfCounts();
+  return table;
+}
+
 std::array<std::int16_t, BoardSize * BoardSize> MakeBoardCells() {
   std::array<std::int16_t, BoardSize * BoardSize> cells{};
   int i = 0;
@@ -65,6 +91,8 @@ void TPosition::SetBoard(const BoardGrid& board) {
   totals_.fill(0);
   for (auto& side : shapes_) side.fill(TShape::Quiet);
   for (auto& side : values_) side.fill(0);
+  for (auto& side : lineCounts_) side.fill(0);
+  for (auto& side : lineValues_) side.fill(0);
   for (auto& cellLines : lines_) cellLines.fill(TLinePair{});
   for (int cell : BoardCells()) cells_[cell] = CellEmpty;
   ForEachCell([&](int x, int y) {
@@ -106,28 +134,48 @@ void TPosition::Count(int cell, int sign) {
   }
 }
 
+void TPosition::Reshape(int s, int cell) {
+  const TShape shape = ShapeOfCounts()[lineCounts_[s][cell]];
+  shapes_[s][cell] = shape;
+  values_[s][cell] = lineValues_[s][cell] + ShapeBonus[static_cast<int>(shape)];
+}
+
 void TPosition::RefreshCell(int cell) {
   const auto& table = LineTable();
-  std::array<TLine, 4> black{}, white{};
+  std::array<std::uint16_t, 2> counts{};
+  std::array<std::int32_t, 2> sums{};
   for (int dir = 0; dir < 4; ++dir) {
     const TLinePair pair = table[keys_[cell][dir]];
     lines_[cell][dir] = pair;
-    black[dir] = pair.Black;
-    white[dir] = pair.White;
+    counts[0] = static_cast<std::uint16_t>(counts[0] + LineCount[static_cast<int>(pair.Black)]);
+    counts[1] = static_cast<std::uint16_t>(counts[1] + LineCount[static_cast<int>(pair.White)]);
+    sums[0] += LineValues[static_cast<int>(pair.Black)];
+    sums[1] += LineValues[static_cast<int>(pair.White)];
   }
-  shapes_[0][cell] = ShapeOf(black);
-  shapes_[1][cell] = ShapeOf(white);
-  values_[0][cell] = CellValue(black, shapes_[0][cell]);
-  values_[1][cell] = CellValue(white, shapes_[1][cell]);
+  for (int s = 0; s < 2; ++s) {
+    lineCounts_[s][cell] = counts[s];
+    lineValues_[s][cell] = sums[s];
+    Reshape(s, cell);
+  }
 }
 
 void TPosition::RefreshLine(int cell, int dir) {
   const TLinePair pair = LineTable()[keys_[cell][dir]];
   const TLinePair old = lines_[cell][dir];
-  if (pair.Black == old.Black && pair.White == old.White) return;
-  Count(cell, -1);
-  RefreshCell(cell);
-  Count(cell, 1);
+  lines_[cell][dir] = pair;
+  const TLine now[2] = {pair.Black, pair.White};
+  const TLine before[2] = {old.Black, old.White};
+  for (int s = 0; s < 2; ++s) {
+    if (now[s] == before[s]) continue;
+    const int n = static_cast<int>(now[s]), b = static_cast<int>(before[s]);
+    shapeCounts_[s][static_cast<int>(shapes_[s][cell])] -= 1;
+    totals_[s] -= values_[s][cell];
+    lineCounts_[s][cell] = static_cast<std::uint16_t>(lineCounts_[s][cell] + LineCount[n] - LineCount[b]);
+    lineValues_[s][cell] += LineValues[n] - LineValues[b];
+    Reshape(s, cell);
+    shapeCounts_[s][static_cast<int>(shapes_[s][cell])] += 1;
+    totals_[s] += values_[s][cell];
+  }
 }
 
 void TPosition::Toggle(int cell, CellCode side) {

@@ -84,6 +84,7 @@ class TPosition {
  private:
   void RefreshLine(int cell, int dir);
   void RefreshCell(int cell);
+  void Reshape(int s, int cell);
   void Count(int cell, int sign);
   void Toggle(int cell, CellCode side);
 
@@ -91,6 +92,10 @@ class TPosition {
   std::array<std::array<TLineKey, 4>, PaddedCells> keys_{};
   std::array<std::array<TLinePair, 4>, PaddedCells> lines_{};
   std::array<std::array<TShape, PaddedCells>, 2> shapes_{};
+  // Per side and cell: the threat lines counted (see ShapeOfCounts) and the
+  // sum of the line values.
+  std::array<std::array<std::uint16_t, PaddedCells>, 2> lineCounts_{};
+  std::array<std::array<std::int32_t, PaddedCells>, 2> lineValues_{};
   std::array<std::array<std::int32_t, PaddedCells>, 2> values_{};
   std::array<std::uint8_t, PaddedCells> near_{};
   std::array<std::array<int, ShapeKinds>, 2> shapeCounts_{};
