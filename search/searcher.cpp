@@ -441,9 +441,9 @@ TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSe
 
 TSearchLimits LimitsOfLevel(int level) {
   switch (level) {
-    case 2: return {120, 20000};
-    case 3: return {1000, 160000};
-    case 4: return {4000, 640000};
+    case 2: return {120, 12'000};
+    case 3: return {1000, 100'000};
+    case 4: return {4000, 400'000};
     default: return {};
   }
 }
