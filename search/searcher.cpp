@@ -1,50 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// A first searcher of one ply: it wins at once, blocks a five at once, and
-// otherwise plays the cell whose lines are best for both sides.
+// The search: first the threats at the root (a five, a four to block, a
+// win by fours or by threes, the opponent's such wins to stop), then
+// alpha-beta (negamax with principal variation search) with iterative
+// deepening, a transposition table and moves ordered by their pattern
+// values. Inside the tree a side facing a four only blocks it, and a side
+// facing an open three only defends it or plays fours.
 #include "searcher.h"
 
-#include "game_state.h"
+#include <algorithm>
+#include <vector>
+
+#include "control.h"
+#include "position.h"
+#include "threats.h"
 
 namespace tavrin {
 
-struct TSearcher::TImpl {
-  std::uint64_t Seed = 0;
-};
-
-TSearcher::TSearcher(std::size_t /*tableBytes*/, std::uint64_t seed) : impl_(std::make_unique<TImpl>()) {
-  impl_->Seed = seed;
-}
-
-TSearcher::~TSearcher() = default;
-
-void TSearcher::Resize(std::size_t /*tableBytes*/) {}
-
-void TSearcher::Clear() {}
-
 namespace {
 
-// How many stones of `code` lie next to (x, y) along d in a row, one way.
-int RunFrom(const BoardGrid& board, int x, int y, Direction d, int sign, CellCode code) {
-  const Step s = StepOf(d);
-  int n = 0;
-  for (int k = 1; k < 5; ++k) {
-    const int cx = x + sign * k * s.dx;
-    const int cy = y + sign * k * s.dy;
-    if (!OnBoard(cx, cy) || board[cx][cy] != code) break;
-    ++n;
-  }
-  return n;
-}
+constexpr int Win = 1'000'000;
+constexpr int MaxPly = 96;
+constexpr int WinBound = Win - 2 * MaxPly;  // scores past this are wins found
+constexpr int EvalLimit = Win / 4;
+constexpr int Infinity = Win + 1;
+constexpr int MaxDepth = 40;
+constexpr std::size_t ThreatCacheEntries = std::size_t{1} << 16;
+// Moves searched at a node that faces no threat, by rank; more when all of
+// them lose.
+constexpr int Branching = 14;
+constexpr int RootBranching = 40;
+// Threat searches at the root: depth in threats, share of the node budget.
+constexpr int RootVctDepth = 7;
+constexpr int DefenceVctDepth = 5;
+constexpr std::uint64_t UnlimitedNominal = 4'000'000;
 
-int CellScore(const BoardGrid& board, int x, int y, CellCode code) {
-  int score = 0;
-  for (Direction d : AllDirections) {
-    const int run = RunFrom(board, x, y, d, 1, code) + RunFrom(board, x, y, d, -1, code);
-    score += run * run * run + run;
-  }
-  return score;
-}
+constexpr std::uint64_t WhiteToMove = 0x9d39247e33776d41ULL;
+
+enum TBound : std::uint8_t { BoundNone, BoundUpper, BoundLower, BoundExact };
+
+struct TTableEntry {
+  std::uint32_t Check = 0;
+  std::uint16_t Generation = 0;
+  std::int16_t Move = NoCell;
+  std::int32_t Score = 0;
+  std::int8_t Depth = 0;
+  std::uint8_t Bound = BoundNone;
+  std::uint16_t Spare = 0;
+};
+static_assert(sizeof(TTableEntry) == 16);
 
 std::uint64_t Mix(std::uint64_t v) {
   v ^= v >> 33;
@@ -55,48 +59,391 @@ std::uint64_t Mix(std::uint64_t v) {
   return v;
 }
 
+int ScoreToTable(int score, int ply) {
+  if (score >= WinBound) return score + ply;
+  if (score <= -WinBound) return score - ply;
+  return score;
+}
+int ScoreFromTable(int score, int ply) {
+  if (score >= WinBound) return score - ply;
+  if (score <= -WinBound) return score + ply;
+  return score;
+}
+
+// Moves with their ranks, on the stack.
+struct TMoveList {
+  std::int16_t Cells[BoardSize * BoardSize];
+  std::int32_t Ranks[BoardSize * BoardSize];
+  int Size = 0;
+  void Add(int cell, int rank) {
+    Cells[Size] = static_cast<std::int16_t>(cell);
+    Ranks[Size++] = rank;
+  }
+  void Sort() {
+    for (int i = 1; i < Size; ++i) {
+      const std::int16_t c = Cells[i];
+      const std::int32_t r = Ranks[i];
+      int j = i - 1;
+      for (; j >= 0 && Ranks[j] < r; --j) {
+        Cells[j + 1] = Cells[j];
+        Ranks[j + 1] = Ranks[j];
+      }
+      Cells[j + 1] = c;
+      Ranks[j + 1] = r;
+    }
+  }
+  bool Contains(int cell) const {
+    for (int i = 0; i < Size; ++i)
+      if (Cells[i] == cell) return true;
+    return false;
+  }
+};
+
+bool IsFour(TShape shape) { return shape == TShape::Four || shape == TShape::FourThree; }
+
 }  // namespace
 
-TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSearchLimits& /*limits*/) {
-  stop_.store(false, std::memory_order_relaxed);
-  const CellCode other = side == CellHuman ? CellComputer : CellHuman;
-  TSearchResult result;
-  result.Move = {BoardSize / 2, BoardSize / 2};
-  bool found = false;
-  long best = -1;
-  std::uint64_t bestTie = 0;
-  Point block{-1, -1};
-  ForEachCell([&](int x, int y) {
-    if (board[x][y] != CellEmpty) return false;
-    ++result.Nodes;
-    if (MakesFive(board, x, y, side)) {
-      result.Move = {x, y};
-      result.ForcedWin = true;
-      result.Score = 1000000;
-      found = true;
-      return true;
+struct TSearcher::TImpl {
+  TImpl(std::size_t tableBytes, std::uint64_t seed) : Seed(seed), Cache(ThreatCacheEntries) {
+    Resize(tableBytes);
+    for (int cell = 0; cell < PaddedCells; ++cell)
+      Tie[cell] = static_cast<std::int32_t>(Mix(seed * 0x2545f4914f6cdd1dULL + static_cast<std::uint64_t>(cell)) & 63);
+  }
+
+  void Resize(std::size_t tableBytes) {
+    std::size_t entries = 1;
+    while (entries * 2 * sizeof(TTableEntry) <= tableBytes) entries *= 2;
+    Table.assign(entries, TTableEntry{});
+    Table.shrink_to_fit();
+    Mask = entries - 1;
+    Generation = 0;
+  }
+
+  void Clear() {
+    std::fill(Table.begin(), Table.end(), TTableEntry{});
+    Generation = 0;
+  }
+
+  // A new generation for each search: entries of earlier searches are not
+  // read, so that a search gives the same answer whatever came before it.
+  void NextGeneration() {
+    if (++Generation == 0) {
+      std::fill(Table.begin(), Table.end(), TTableEntry{});
+      Generation = 1;
     }
-    if (block.X < 0 && MakesFive(board, x, y, other)) block = {x, y};
-    const long score = 2L * CellScore(board, x, y, side) + CellScore(board, x, y, other);
-    const std::uint64_t tie = Mix(impl_->Seed ^ static_cast<std::uint64_t>(x * BoardSize + y));
-    if (score > best || (score == best && tie > bestTie)) {
+  }
+
+  TSearchResult Run(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
+                    const std::atomic<bool>& stop);
+
+  std::uint64_t Key(CellCode side) const { return Position.Hash() ^ (side == CellComputer ? WhiteToMove : 0); }
+  TTableEntry* Probe(std::uint64_t key) {
+    TTableEntry& e = Table[key & Mask];
+    return e.Generation == Generation && e.Check == static_cast<std::uint32_t>(key >> 32) ? &e : nullptr;
+  }
+  void Store(std::uint64_t key, int depth, int score, TBound bound, int move, int ply) {
+    TTableEntry& e = Table[key & Mask];
+    const bool same = e.Generation == Generation && e.Check == static_cast<std::uint32_t>(key >> 32);
+    if (e.Generation == Generation && !same && e.Depth > depth) return;
+    e.Check = static_cast<std::uint32_t>(key >> 32);
+    e.Generation = Generation;
+    e.Move = static_cast<std::int16_t>(move);
+    e.Score = ScoreToTable(score, ply);
+    e.Depth = static_cast<std::int8_t>(std::clamp(depth, -100, 100));
+    e.Bound = bound;
+  }
+
+  int Evaluate(CellCode side) const {
+    const std::int64_t diff = Position.Total(side) - Position.Total(Opponent(side));
+    return static_cast<int>(std::clamp<std::int64_t>(diff, -EvalLimit, EvalLimit));
+  }
+
+  int Rank(CellCode side, int cell) const {
+    const int attack = Position.ValueAt(side, cell);
+    const int defence = Position.ValueAt(Opponent(side), cell);
+    return (attack + defence - defence / 8) * 64 + Tie[cell];
+  }
+
+  // The moves of `side` when the opponent has an open-four cell: those that
+  // take it away, and fours.
+  void ThreatenedMoves(CellCode side, TMoveList& moves) {
+    TDefenceList defences;
+    OpenFourDefences(Position, Opponent(side), Control, defences);
+    for (int i = 0; i < defences.Size; ++i) moves.Add(defences.Cells[i], Rank(side, defences.Cells[i]));
+    for (int cell : TPosition::BoardCells())
+      if (Position.IsEmpty(cell) && IsFour(Position.ShapeAt(side, cell)) && !moves.Contains(cell))
+        moves.Add(cell, Rank(side, cell));
+  }
+
+  void QuietMoves(CellCode side, TMoveList& moves) {
+    for (int cell : TPosition::BoardCells())
+      if (Position.IsEmpty(cell) && Position.IsNear(cell)) moves.Add(cell, Rank(side, cell));
+  }
+
+  int Node(int depth, int alpha, int beta, int ply, CellCode side);
+  int RootIteration(int depth, CellCode side, int& bestIndex, bool& complete);
+
+  std::uint64_t Seed;
+  TPosition Position;
+  TControl Control;
+  TThreatCache Cache;
+  std::vector<TTableEntry> Table;
+  std::size_t Mask = 0;
+  std::uint16_t Generation = 0;
+  std::array<std::int32_t, PaddedCells> Tie{};
+  TMoveList RootMoves;
+  std::array<int, BoardSize * BoardSize> RootScores{};
+};
+
+int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode side) {
+  const CellCode other = Opponent(side);
+  if (Position.ShapeCount(side, TShape::Five) > 0) return Win - ply;
+  const int theirFives = Position.ShapeCount(other, TShape::Five);
+  if (theirFives > 1) return -(Win - ply - 1);
+  if (ply >= MaxPly || Control.Tick()) return Evaluate(side);
+  if (theirFives == 1) {
+    const int block = FindShape(Position, other, TShape::Five);
+    Position.Make(block, side);
+    const int score = -Node(depth, -beta, -alpha, ply + 1, other);
+    Position.Unmake();
+    return score;
+  }
+  if (Position.ShapeCount(side, TShape::OpenFour) > 0) return Win - ply - 2;
+  const bool threatened = Position.ShapeCount(other, TShape::OpenFour) > 0;
+  if (depth <= 0 && !threatened) {
+    if (Position.ShapeCount(side, TShape::FourThree) > 0) {
+      TThreatSearch threats(Position, Control, Cache);
+      if (threats.Vcf(side, 4)) return Win - ply - 8;
+    }
+    return Evaluate(side);
+  }
+
+  const std::uint64_t key = Key(side);
+  int tableMove = NoCell;
+  if (const TTableEntry* e = Probe(key)) {
+    tableMove = e->Move;
+    if (e->Depth >= depth) {
+      const int score = ScoreFromTable(e->Score, ply);
+      if (e->Bound == BoundExact || (e->Bound == BoundLower && score >= beta) ||
+          (e->Bound == BoundUpper && score <= alpha))
+        return score;
+    }
+  }
+
+  TMoveList moves;
+  if (threatened) {
+    ThreatenedMoves(side, moves);
+    if (moves.Size == 0) return -(Win - ply - 3);
+  } else {
+    QuietMoves(side, moves);
+    if (moves.Size == 0) return 0;  // a full board
+  }
+  if (tableMove != NoCell)
+    for (int i = 0; i < moves.Size; ++i)
+      if (moves.Cells[i] == tableMove) moves.Ranks[i] = 1 << 30;
+  moves.Sort();
+
+  const int alphaStart = alpha;
+  int best = -Infinity;
+  int bestMove = moves.Cells[0];
+  const int limit = threatened ? moves.Size : std::min(moves.Size, Branching);
+  for (int i = 0; i < moves.Size; ++i) {
+    // Past the branching limit only while every move so far loses.
+    if (i >= limit && best > -WinBound) break;
+    const int cell = moves.Cells[i];
+    Position.Make(cell, side);
+    int score;
+    if (i == 0) {
+      score = -Node(depth - 1, -beta, -alpha, ply + 1, other);
+    } else {
+      // Late quiet moves first at one ply less.
+      const int reduction = (!threatened && depth >= 3 && i >= 4) ? 1 : 0;
+      score = -Node(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, other);
+      if (score > alpha && !Control.Aborted())
+        score = -Node(depth - 1, -beta, -alpha, ply + 1, other);
+    }
+    Position.Unmake();
+    if (Control.Aborted()) return best == -Infinity ? 0 : best;
+    if (score > best) {
       best = score;
-      bestTie = tie;
-      result.Move = {x, y};
+      bestMove = cell;
+      if (score > alpha) {
+        alpha = score;
+        if (alpha >= beta) break;
+      }
     }
-    return false;
-  });
-  if (!found && block.X >= 0) result.Move = block;
-  if (!found && best <= 0 && board[BoardSize / 2][BoardSize / 2] == CellEmpty) result.Move = {BoardSize / 2, BoardSize / 2};
-  result.Depth = 1;
+  }
+  const TBound bound = best >= beta ? BoundLower : best > alphaStart ? BoundExact : BoundUpper;
+  Store(key, depth, best, bound, bestMove, ply);
+  return best;
+}
+
+int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bool& complete) {
+  const CellCode other = Opponent(side);
+  int alpha = -Infinity;
+  bestIndex = 0;
+  complete = false;
+  for (int i = 0; i < RootMoves.Size; ++i) {
+    Position.Make(RootMoves.Cells[i], side);
+    int score;
+    if (i == 0) {
+      score = -Node(depth - 1, -Infinity, Infinity, 1, other);
+    } else {
+      score = -Node(depth - 1, -alpha - 1, -alpha, 1, other);
+      if (score > alpha && !Control.Aborted()) score = -Node(depth - 1, -Infinity, -alpha, 1, other);
+    }
+    Position.Unmake();
+    if (Control.Aborted()) return alpha;
+    RootScores[i] = score;
+    if (score > alpha) {
+      alpha = score;
+      bestIndex = i;
+    }
+  }
+  complete = true;
+  return alpha;
+}
+
+TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
+                                    const std::atomic<bool>& stop) {
+  const CellCode other = Opponent(side);
+  Position.SetBoard(board);
+  Control.Start(limits.Nodes, limits.TimeMs, &stop);
+  NextGeneration();
+  Cache.Clear();
+  TSearchResult result;
+  const auto finish = [&](int cell, int score, bool forced) {
+    result.Move = PointOf(cell);
+    result.Score = score;
+    result.ForcedWin = forced;
+    result.Nodes = Control.Nodes();
+    return result;
+  };
+
+  if (Position.Stones() == 0) return finish(CellOf(BoardSize / 2, BoardSize / 2), 0, false);
+  // Certain moves: a five, a block of the opponent's four, an open four.
+  if (const int five = FindShape(Position, side, TShape::Five); five != NoCell) return finish(five, Win, true);
+  if (const int block = FindShape(Position, other, TShape::Five); block != NoCell) {
+    const bool lost = Position.ShapeCount(other, TShape::Five) > 1;
+    return finish(block, lost ? -(Win - 1) : 0, false);
+  }
+  if (const int four = FindShape(Position, side, TShape::OpenFour); four != NoCell)
+    return finish(four, Win - 2, true);
+
+  const std::uint64_t nominal = limits.Nodes != 0 ? limits.Nodes : UnlimitedNominal;
+  TThreatSearch threats(Position, Control, Cache);
+  int first = NoCell;
+  // Our own forced wins.
+  Control.StartPhase(nominal / 10, 0.1);
+  bool win = threats.Vcf(side, VcfDepth, &first);
+  Control.EndPhase();
+  if (win && first != NoCell) return finish(first, Win - 3, true);
+  if (!Control.Aborted()) {
+    Control.StartPhase(nominal / 6, 0.15);
+    win = threats.Vct(side, RootVctDepth, &first);
+    Control.EndPhase();
+    if (win && first != NoCell) return finish(first, Win - 5, true);
+  }
+
+  // The candidates, fewest first when the opponent threatens.
+  RootMoves.Size = 0;
+  const bool threatened = Position.ShapeCount(other, TShape::OpenFour) > 0;
+  if (threatened)
+    ThreatenedMoves(side, RootMoves);
+  else
+    QuietMoves(side, RootMoves);
+  RootMoves.Sort();
+  if (RootMoves.Size == 0) {
+    // No move defends an open three: any move near the stones.
+    QuietMoves(side, RootMoves);
+    RootMoves.Sort();
+  }
+  if (!threatened) RootMoves.Size = std::min(RootMoves.Size, RootBranching);
+  result.Move = PointOf(RootMoves.Cells[0]);
+
+  // The opponent's forced wins, as if it moved now: keep the moves that
+  // stop them (and our fours, which gain a move), when any does.
+  if (!Control.Aborted()) {
+    for (int kind = 0; kind < 2; ++kind) {
+      Control.StartPhase(nominal / 6, 0.15);
+      const bool theyWin = kind == 0 ? threats.Vcf(other, VcfDepth) : threats.Vct(other, DefenceVctDepth);
+      if (!theyWin || Control.Over()) {
+        Control.EndPhase();
+        continue;
+      }
+      TMoveList kept;
+      for (int i = 0; i < RootMoves.Size && !Control.Over(); ++i) {
+        const int cell = RootMoves.Cells[i];
+        bool keep = IsFour(Position.ShapeAt(side, cell));
+        if (!keep) {
+          Position.Make(cell, side);
+          Control.Tick();
+          keep = kind == 0 ? !threats.Vcf(other, VcfDepth) : !threats.Vct(other, DefenceVctDepth);
+          Position.Unmake();
+        }
+        if (keep && !Control.Over()) kept.Add(cell, RootMoves.Ranks[i]);
+      }
+      const bool done = !Control.Over();
+      Control.EndPhase();
+      if (done && kept.Size > 0) {
+        RootMoves = kept;
+        result.Move = PointOf(RootMoves.Cells[0]);
+        break;
+      }
+      if (kind == 0) break;  // no move stops the VCF: the search decides
+    }
+  }
+
+  int bestIndex = 0;
+  for (int depth = 1; depth <= MaxDepth && !Control.Aborted(); ++depth) {
+    bool complete = false;
+    const int score = RootIteration(depth, side, bestIndex, complete);
+    if (!complete) {
+      // Cut short: a move that beat the previous best in full is still good.
+      if (bestIndex > 0 && score > -Infinity) {
+        result.Move = PointOf(RootMoves.Cells[bestIndex]);
+        result.Score = score;
+      }
+      break;
+    }
+    result.Move = PointOf(RootMoves.Cells[bestIndex]);
+    result.Score = score;
+    result.Depth = depth;
+    // The best move first for the next depth, the others in their order.
+    const std::int16_t bestCell = RootMoves.Cells[bestIndex];
+    const std::int32_t bestRank = RootMoves.Ranks[bestIndex];
+    for (int i = bestIndex; i > 0; --i) {
+      RootMoves.Cells[i] = RootMoves.Cells[i - 1];
+      RootMoves.Ranks[i] = RootMoves.Ranks[i - 1];
+    }
+    RootMoves.Cells[0] = bestCell;
+    RootMoves.Ranks[0] = bestRank;
+    if (score >= WinBound || score <= -WinBound || RootMoves.Size == 1) break;
+  }
+  result.ForcedWin = result.Score >= WinBound;
+  result.Nodes = Control.Nodes();
   return result;
+}
+
+TSearcher::TSearcher(std::size_t tableBytes, std::uint64_t seed)
+    : impl_(std::make_unique<TImpl>(tableBytes, seed)) {}
+
+TSearcher::~TSearcher() = default;
+
+void TSearcher::Resize(std::size_t tableBytes) { impl_->Resize(tableBytes); }
+
+void TSearcher::Clear() { impl_->Clear(); }
+
+TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits) {
+  stop_.store(false, std::memory_order_relaxed);
+  return impl_->Run(board, side, limits, stop_);
 }
 
 TSearchLimits LimitsOfLevel(int level) {
   switch (level) {
-    case 2: return {120, 20000};
-    case 3: return {1000, 160000};
-    case 4: return {4000, 640000};
+    case 2: return {120, 12'000};
+    case 3: return {1000, 100'000};
+    case 4: return {4000, 400'000};
     default: return {};
   }
 }

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "pattern.h"
+
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::uint8_t Empty = 0;
+constexpr std::uint8_t Own = 1;
+constexpr std::uint8_t Blocked = 2;
+constexpr int Centre = 4;
+
+using TNine = std::array<std::uint8_t, 9>;
+
+// The length of the run of own stones through the centre.
+int RunThroughCentre(const TNine& line) {
+  int run = 1;
+  for (int i = Centre - 1; i >= 0 && line[i] == Own; --i) ++run;
+  for (int i = Centre + 1; i < 9 && line[i] == Own; ++i) ++run;
+  return run;
+}
+
+// Base-3 index of the eight neighbours, for the memo.
+int MemoIndex(const TNine& line) {
+  int index = 0;
+  for (int i = 0; i < 9; ++i) {
+    if (i == Centre) continue;
+    index = index * 3 + line[i];
+  }
+  return index;
+}
+
+struct TMemo {
+  std::array<std::uint8_t, 6561> Known{};  // 0 unknown, else pattern + 1
+};
+
+TLine Classify(TNine line, TMemo& memo) {
+  const int index = MemoIndex(line);
+  if (memo.Known[index] != 0) return static_cast<TLine>(memo.Known[index] - 1);
+  TLine result = TLine::None;
+  if (RunThroughCentre(line) >= 5) {
+    result = TLine::Five;
+  } else {
+    int fivePoints = 0;
+    bool nextOpenFour = false, nextFour = false, nextOpenThree = false, nextThree = false,
+         nextOpenTwo = false, nextTwo = false;
+    for (int i = 0; i < 9; ++i) {
+      if (line[i] != Empty) continue;
+      line[i] = Own;
+      const TLine next = Classify(line, memo);
+      line[i] = Empty;
+      if (next == TLine::Five) ++fivePoints;
+      nextOpenFour |= next == TLine::OpenFour;
+      nextFour |= next == TLine::Four;
+      nextOpenThree |= next == TLine::OpenThree;
+      nextThree |= next == TLine::ClosedThree;
+      nextOpenTwo |= next == TLine::OpenTwo;
+      nextTwo |= next == TLine::ClosedTwo;
+    }
+    if (fivePoints >= 2)
+      result = TLine::OpenFour;
+    else if (fivePoints == 1)
+      result = TLine::Four;
+    else if (nextOpenFour)
+      result = TLine::OpenThree;
+    else if (nextFour)
+      result = TLine::ClosedThree;
+    else if (nextOpenThree)
+      result = TLine::OpenTwo;
+    else if (nextThree)
+      result = TLine::ClosedTwo;
+    else if (nextOpenTwo)
+      result = TLine::OpenOne;
+    else if (nextTwo)
+      result = TLine::ClosedOne;
+  }
+  memo.Known[index] = static_cast<std::uint8_t>(static_cast<int>(result) + 1);
+  return result;
+}
+
+TLine ClassifyFor(TLineKey key, std::uint8_t own, TMemo& memo) {
+  TNine line{};
+  line[Centre] = Own;
+  for (int k = -4; k <= 4; ++k) {
+    if (k == 0) continue;
+    const std::uint8_t code = (key >> KeyShift(k)) & 3;
+    line[Centre + k] = code == Empty ? Empty : code == own ? Own : Blocked;
+  }
+  return Classify(line, memo);
+}
+
+std::array<TLinePair, LineKeys> BuildTable() {
+  std::array<TLinePair, LineKeys> table{};
+  TMemo memo;
+  for (int key = 0; key < LineKeys; ++key) {
+    table[key].Black = ClassifyFor(static_cast<TLineKey>(key), 1, memo);
+    table[key].White = ClassifyFor(static_cast<TLineKey>(key), 2, memo);
+  }
+  return table;
+}
+
+}  // namespace
+
+const std::array<TLinePair, LineKeys>& LineTable() {
+  static const std::array<TLinePair, LineKeys> table = BuildTable();
+  return table;
+}
+
+TLine ClassifyLine(const std::array<std::uint8_t, 9>& line) {
+  TMemo memo;
+  TNine copy = line;
+  copy[Centre] = Own;
+  return Classify(copy, memo);
+}
+
+TShape ShapeOf(const std::array<TLine, 4>& lines) {
+  int fives = 0, openFours = 0, fours = 0, openThrees = 0;
+  for (TLine line : lines) {
+    fives += line == TLine::Five;
+    openFours += line == TLine::OpenFour;
+    fours += line == TLine::Four;
+    openThrees += line == TLine::OpenThree;
+  }
+  if (fives > 0) return TShape::Five;
+  if (openFours > 0 || fours >= 2) return TShape::OpenFour;
+  if (fours == 1) return openThrees > 0 ? TShape::FourThree : TShape::Four;
+  if (openThrees >= 2) return TShape::DoubleThree;
+  if (openThrees == 1) return TShape::Three;
+  return TShape::Quiet;
+}
+
+}  // namespace tavrin

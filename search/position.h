@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The searcher's board: stones on a padded grid, and for every empty cell,
+// side and line direction the pattern a stone there would make, kept up to
+// date by Make and Unmake. From the patterns come each cell's value for
+// both sides and the running totals the evaluation reads, so nothing is
+// rescanned while searching.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board.h"
+#include "pattern.h"
+
+namespace tavrin {
+
+// Cells are numbered on a grid with four cells of wall around the board, so
+// that stepping up to four cells along a line never leaves the arrays.
+inline constexpr int Padding = 4;
+inline constexpr int Stride = BoardSize + 2 * Padding;
+inline constexpr int PaddedCells = Stride * Stride;
+inline constexpr int NoCell = -1;
+
+constexpr int CellOf(int x, int y) { return (y + Padding) * Stride + x + Padding; }
+constexpr int CellOf(Point p) { return CellOf(p.X, p.Y); }
+constexpr Point PointOf(int cell) { return {cell % Stride - Padding, cell / Stride - Padding}; }
+
+// The step between neighbouring cells along each line: east, south-east,
+// south, south-west.
+inline constexpr std::array<int, 4> LineStep = {1, Stride + 1, Stride, Stride - 1};
+
+// 0 for black, 1 for white.
+constexpr int SideIndex(CellCode side) { return side == CellHuman ? 0 : 1; }
+constexpr CellCode Opponent(CellCode side) { return side == CellHuman ? CellComputer : CellHuman; }
+
+// What a cell is worth to a side, from its four line patterns and its shape.
+int CellValue(const std::array<TLine, 4>& lines, TShape shape);
+
+class TPosition {
+ public:
+  TPosition();
+
+  // Sets the stones of `board` and works everything out afresh.
+  void SetBoard(const BoardGrid& board);
+
+  // Puts a stone of `side` on the empty board cell `cell`; Unmake takes the
+  // last stone put back.
+  void Make(int cell, CellCode side);
+  void Unmake();
+
+  CellCode At(int cell) const { return cells_[cell]; }
+  bool IsEmpty(int cell) const { return cells_[cell] == CellEmpty; }
+  // Whether a stone lies within two cells (either way, in both directions).
+  bool IsNear(int cell) const { return near_[cell] != 0; }
+  TLine LineAt(CellCode side, int cell, int dir) const {
+    const TLinePair pair = lines_[cell][dir];
+    return side == CellHuman ? pair.Black : pair.White;
+  }
+  TShape ShapeAt(CellCode side, int cell) const { return shapes_[SideIndex(side)][cell]; }
+  int ValueAt(CellCode side, int cell) const { return values_[SideIndex(side)][cell]; }
+  // How many empty cells have `shape` for `side`.
+  int ShapeCount(CellCode side, TShape shape) const {
+    return shapeCounts_[SideIndex(side)][static_cast<int>(shape)];
+  }
+  // Sum of the values of the empty cells for `side`.
+  std::int64_t Total(CellCode side) const { return totals_[SideIndex(side)]; }
+
+  std::uint64_t Hash() const { return hash_; }
+  int Stones() const { return stoneCount_; }
+  // The cell of the last stone put, `back` stones before it; NoCell if none.
+  int LastCell(int back = 0) const {
+    return back < stoneCount_ ? history_[stoneCount_ - 1 - back] : NoCell;
+  }
+  BoardGrid Grid() const;
+
+  // The board's cells, column by column as ForEachCell visits them.
+  static const std::array<std::int16_t, BoardSize * BoardSize>& BoardCells();
+
+  // Works everything out from the stones alone and compares it with what
+  // Make and Unmake kept: true when all agree. For tests.
+  bool MatchesRescan() const;
+
+ private:
+  void RefreshLine(int cell, int dir);
+  void RefreshCell(int cell);
+  void Reshape(int s, int cell);
+  void Count(int cell, int sign);
+  void Toggle(int cell, CellCode side);
+
+  std::array<CellCode, PaddedCells> cells_{};
+  std::array<std::array<TLineKey, 4>, PaddedCells> keys_{};
+  std::array<std::array<TLinePair, 4>, PaddedCells> lines_{};
+  std::array<std::array<TShape, PaddedCells>, 2> shapes_{};
+  // Per side and cell: the threat lines counted (see ShapeOfCounts) and the
+  // sum of the line values.
+  std::array<std::array<std::uint16_t, PaddedCells>, 2> lineCounts_{};
+  std::array<std::array<std::int32_t, PaddedCells>, 2> lineValues_{};
+  std::array<std::array<std::int32_t, PaddedCells>, 2> values_{};
+  std::array<std::uint8_t, PaddedCells> near_{};
+  std::array<std::array<int, ShapeKinds>, 2> shapeCounts_{};
+  std::array<std::int64_t, 2> totals_{};
+  std::array<std::int16_t, BoardSize * BoardSize> history_{};
+  int stoneCount_ = 0;
+  std::uint64_t hash_ = 0;
+};
+
+// The random numbers of the position hash: one for each side and cell.
+std::uint64_t ZobristOf(CellCode side, int cell);
+
+}  // namespace tavrin

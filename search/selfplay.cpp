@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// tavrin-selfplay: plays one level against another from a set of balanced
+// openings, each opening once with either level as black, and prints the
+// first level's wins, losses and draws.
+//
+//   tavrin-selfplay --a 2 --b 1 --games 100 [--jobs 2] [--seed 1] [--verbose]
+//
+// Level 1 is the rule chain; levels 2 to 4 are the searcher with the
+// limits of its level.
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "computer_move.h"
+#include "game_state.h"
+#include "game_view.h"
+#include "random.h"
+#include "searcher.h"
+
+namespace tavrin {
+namespace {
+
+// Openings around the middle (9, 9): black's and white's stones in turn,
+// as steps from the middle. Each leaves a position with no clear edge.
+struct TOpening {
+  int Stones;
+  int Dx[4];
+  int Dy[4];
+};
+constexpr TOpening Openings[] = {
+    {2, {0, 1}, {0, 0}},           {2, {0, 1}, {0, 1}},           {2, {0, 2}, {0, 0}},
+    {2, {0, 2}, {0, 1}},           {2, {0, 2}, {0, 2}},           {2, {0, 1}, {0, 2}},
+    {3, {0, 1, 1}, {0, 0, 1}},     {3, {0, 1, 2}, {0, 1, 0}},     {3, {0, 1, -1}, {0, 0, 1}},
+    {3, {0, 1, 0}, {0, 1, 2}},     {3, {0, 2, 1}, {0, 0, 2}},     {3, {0, 1, 2}, {0, 0, 2}},
+    {3, {0, 1, 2}, {0, 1, 2}},     {3, {0, 0, 2}, {0, 1, 1}},     {3, {0, 2, -1}, {0, 1, 1}},
+    {3, {0, 1, -1}, {0, 1, -1}},   {4, {0, 1, 1, 0}, {0, 0, 1, 1}}, {4, {0, 1, -1, 0}, {0, 1, 1, 2}},
+    {4, {0, 2, 1, -1}, {0, 0, 1, 1}}, {4, {0, 1, 2, 2}, {0, 1, 0, 1}}, {4, {0, 0, 1, 2}, {0, 2, 1, 1}},
+    {4, {0, 1, 0, -1}, {0, 2, 1, 0}}, {4, {0, 2, 2, 0}, {0, 2, 0, 2}}, {4, {0, 1, 1, -1}, {0, -1, 1, 1}},
+    {4, {0, 3, 1, 2}, {0, 0, 1, 1}}, {4, {0, 0, 2, -2}, {0, 2, 1, 1}}, {4, {0, 1, -2, -1}, {0, -1, 1, 2}},
+    {4, {0, -1, 2, 1}, {0, 1, 1, 2}}, {4, {0, 2, 1, 3}, {0, 0, -1, 1}}, {4, {0, 1, 2, 3}, {0, 2, 1, 2}},
+};
+constexpr int OpeningCount = sizeof(Openings) / sizeof(Openings[0]);
+constexpr int Middle = BoardSize / 2 - 1;
+
+// The chain plays only white stones: black's board has the codes exchanged.
+BoardGrid AsWhite(const BoardGrid& board, CellCode side) {
+  if (side == CellComputer) return board;
+  BoardGrid swapped = board;
+  ForEachCell([&](int x, int y) {
+    CellCode& cell = swapped[x][y];
+    if (cell != CellEmpty) cell = cell == CellHuman ? CellComputer : CellHuman;
+  });
+  return swapped;
+}
+
+class TLevelPlayer {
+ public:
+  TLevelPlayer(int level, std::uint64_t seed) : level_(level), random_(static_cast<unsigned>(seed)) {
+    if (level_ > LowestLevel) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, seed);
+  }
+  void NewGame() {
+    if (searcher_) searcher_->Clear();
+  }
+  std::optional<Point> Move(const BoardGrid& board, CellCode side) {
+    if (searcher_) return searcher_->Search(board, side, LimitsOfLevel(level_)).Move;
+    TSilentView view;
+    TGameState scratch(view);
+    scratch.Board = AsWhite(board, side);
+    return ComputerMove(scratch, random_);
+  }
+
+ private:
+  int level_;
+  TSeededRandom random_;
+  std::unique_ptr<TSearcher> searcher_;
+};
+
+struct TTally {
+  int Wins = 0;
+  int Losses = 0;
+  int Draws = 0;
+  int WinsAsBlack = 0;
+  int WinsAsWhite = 0;
+};
+
+// One game; returns the winner's code or CellEmpty for a draw.
+CellCode PlayGame(const TOpening& opening, TLevelPlayer& black, TLevelPlayer& white, bool verbose, int game) {
+  BoardGrid board{};
+  for (int i = 0; i < opening.Stones; ++i)
+    board[Middle + opening.Dx[i]][Middle + opening.Dy[i]] = i % 2 == 0 ? CellHuman : CellComputer;
+  CellCode side = opening.Stones % 2 == 0 ? CellHuman : CellComputer;
+  black.NewGame();
+  white.NewGame();
+  int moves = opening.Stones;
+  while (HasEmptyCell(board)) {
+    TLevelPlayer& player = side == CellHuman ? black : white;
+    const std::optional<Point> move = player.Move(board, side);
+    if (!move || !OnBoard(*move) || board[move->X][move->Y] != CellEmpty) {
+      std::fprintf(stderr, "game %d: illegal move by %s\n", game, side == CellHuman ? "black" : "white");
+      return side == CellHuman ? CellComputer : CellHuman;
+    }
+    board[move->X][move->Y] = side;
+    ++moves;
+    if (const auto five = FindFive(board)) {
+      if (verbose) std::printf("game %d: %s wins after %d stones\n", game, side == CellHuman ? "black" : "white", moves);
+      return five->Code;
+    }
+    side = side == CellHuman ? CellComputer : CellHuman;
+  }
+  if (verbose) std::printf("game %d: draw\n", game);
+  return CellEmpty;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: tavrin-selfplay --a LEVEL --b LEVEL [--games N] [--jobs N] [--seed N] [--verbose]\n"
+               "  levels %d..%d; games default 60 (each opening with either level as black)\n",
+               LowestLevel, HighestLevel);
+  return 2;
+}
+
+}  // namespace
+}  // namespace tavrin
+
+int main(int argc, char** argv) {
+  using namespace tavrin;
+  int levelA = 2, levelB = 1, games = 2 * OpeningCount, jobs = 1;
+  std::uint64_t seed = 1;
+  bool verbose = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--a" && hasValue)
+      levelA = std::atoi(argv[++i]);
+    else if (arg == "--b" && hasValue)
+      levelB = std::atoi(argv[++i]);
+    else if (arg == "--games" && hasValue)
+      games = std::atoi(argv[++i]);
+    else if (arg == "--jobs" && hasValue)
+      jobs = std::atoi(argv[++i]);
+    else if (arg == "--seed" && hasValue)
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (arg == "--verbose")
+      verbose = true;
+    else
+      return Usage();
+  }
+  if (levelA < LowestLevel || levelA > HighestLevel || levelB < LowestLevel || levelB > HighestLevel ||
+      games < 1 || jobs < 1)
+    return Usage();
+
+  TTally tally;
+  std::mutex lock;
+  std::atomic<int> next{0};
+  const auto worker = [&] {
+    for (int game = next++; game < games; game = next++) {
+      // Game 2k and 2k+1 play opening k with the colours exchanged.
+      const TOpening& opening = Openings[(game / 2) % OpeningCount];
+      const bool aIsBlack = game % 2 == 0;
+      const std::uint64_t gameSeed = seed * 1000003 + static_cast<std::uint64_t>(game);
+      TLevelPlayer a(levelA, gameSeed), b(levelB, gameSeed + 7);
+      const CellCode winner = PlayGame(opening, aIsBlack ? a : b, aIsBlack ? b : a, verbose, game);
+      const CellCode aSide = aIsBlack ? CellHuman : CellComputer;
+      std::lock_guard<std::mutex> guard(lock);
+      if (winner == CellEmpty) {
+        ++tally.Draws;
+      } else if (winner == aSide) {
+        ++tally.Wins;
+        ++(aIsBlack ? tally.WinsAsBlack : tally.WinsAsWhite);
+      } else {
+        ++tally.Losses;
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
+  for (std::thread& t : threads) t.join();
+
+  const double score = 100.0 * (tally.Wins + 0.5 * tally.Draws) / games;
+  std::printf("level %d against level %d, %d games: %d wins (%d as black, %d as white), %d losses, %d draws: %.1f%%\n",
+              levelA, levelB, games, tally.Wins, tally.WinsAsBlack, tally.WinsAsWhite, tally.Losses, tally.Draws,
+              score);
+  return 0;
+}

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "threats.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tavrin {
+
+namespace {
+
+// Salts that keep the cached results of the two searches and the two
+// attackers apart.
+constexpr std::uint64_t VcfSalt[2] = {0x243f6a8885a308d3ULL, 0x13198a2e03707344ULL};
+constexpr std::uint64_t VctSalt[2] = {0xa4093822299f31d0ULL, 0x082efa98ec4e6c89ULL};
+
+// Cells in order of priority, highest first; no allocation.
+template <int Capacity>
+struct TRankedCells {
+  std::int16_t Cells[Capacity];
+  std::int32_t Ranks[Capacity];
+  int Size = 0;
+  void Add(int cell, int rank) {
+    if (Size == Capacity) {
+      // Full: replace the lowest when the new one ranks higher.
+      int low = 0;
+      for (int i = 1; i < Size; ++i)
+        if (Ranks[i] < Ranks[low]) low = i;
+      if (Ranks[low] >= rank) return;
+      Cells[low] = static_cast<std::int16_t>(cell);
+      Ranks[low] = rank;
+      return;
+    }
+    Cells[Size] = static_cast<std::int16_t>(cell);
+    Ranks[Size++] = rank;
+  }
+  void Sort() {
+    for (int i = 1; i < Size; ++i) {
+      const std::int16_t c = Cells[i];
+      const std::int32_t r = Ranks[i];
+      int j = i - 1;
+      for (; j >= 0 && Ranks[j] < r; --j) {
+        Cells[j + 1] = Cells[j];
+        Ranks[j + 1] = Ranks[j];
+      }
+      Cells[j + 1] = c;
+      Ranks[j + 1] = r;
+    }
+  }
+};
+
+// Closeness of two cells: 4 for neighbours down to 0 at five cells or more.
+int Closeness(int a, int b) {
+  if (a == NoCell || b == NoCell) return 0;
+  const Point p = PointOf(a), q = PointOf(b);
+  const int d = std::max(std::abs(p.X - q.X), std::abs(p.Y - q.Y));
+  return d >= 5 ? 0 : 5 - d;
+}
+
+bool IsFour(TShape shape) { return shape == TShape::Four || shape == TShape::FourThree; }
+
+}  // namespace
+
+TThreatCache::TThreatCache(std::size_t entries) {
+  std::size_t size = 1;
+  while (size * 2 <= entries) size *= 2;
+  entries_.assign(size, TEntry{});
+  mask_ = size - 1;
+}
+
+void TThreatCache::Clear() { std::fill(entries_.begin(), entries_.end(), TEntry{}); }
+
+int TThreatCache::Probe(std::uint64_t key, int depth) const {
+  const TEntry& e = entries_[key & mask_];
+  if (e.Key != key) return -1;
+  if (e.Win) return e.Depth <= depth ? 1 : -1;
+  return e.Depth >= depth ? 0 : -1;
+}
+
+void TThreatCache::Store(std::uint64_t key, int depth, bool win) {
+  TEntry& e = entries_[key & mask_];
+  e.Key = key;
+  e.Depth = static_cast<std::int8_t>(depth);
+  e.Win = win;
+}
+
+int FindShape(const TPosition& position, CellCode side, TShape shape) {
+  if (position.ShapeCount(side, shape) == 0) return NoCell;
+  for (int cell : TPosition::BoardCells())
+    if (position.IsEmpty(cell) && position.ShapeAt(side, cell) == shape) return cell;
+  return NoCell;
+}
+
+int FivePointThrough(const TPosition& position, int cell, CellCode side) {
+  for (int dir = 0; dir < 4; ++dir) {
+    for (int k = -4; k <= 4; ++k) {
+      const int q = cell + k * LineStep[dir];
+      if (k != 0 && position.IsEmpty(q) && position.LineAt(side, q, dir) == TLine::Five) return q;
+    }
+  }
+  return NoCell;
+}
+
+void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control, TDefenceList& out) {
+  const CellCode defender = Opponent(attacker);
+  const int target = FindShape(position, attacker, TShape::OpenFour);
+  if (target == NoCell) return;
+  TDefenceList tried;
+  tried.Add(target);
+  for (int dir = 0; dir < 4; ++dir) {
+    const TLine line = position.LineAt(attacker, target, dir);
+    if (line != TLine::Four && line != TLine::OpenFour) continue;
+    for (int k = -4; k <= 4; ++k) {
+      const int q = target + k * LineStep[dir];
+      if (k != 0 && position.IsEmpty(q)) tried.Add(q);
+    }
+  }
+  for (int i = 0; i < tried.Size; ++i) {
+    const int cell = tried.Cells[i];
+    position.Make(cell, defender);
+    control.Tick();
+    const bool stops = position.ShapeCount(attacker, TShape::OpenFour) == 0;
+    position.Unmake();
+    if (stops) out.Add(cell);
+  }
+}
+
+bool TThreatSearch::Vcf(CellCode attacker, int depth, int* first) {
+  if (first != nullptr) *first = NoCell;
+  return VcfNode(attacker, depth, first);
+}
+
+bool TThreatSearch::Vct(CellCode attacker, int depth, int* first) {
+  if (first != nullptr) *first = NoCell;
+  return VctNode(attacker, depth, first);
+}
+
+bool TThreatSearch::PlayFour(CellCode attacker, int cell, int depth) {
+  position_.Make(cell, attacker);
+  control_.Tick();
+  const int block = FivePointThrough(position_, cell, attacker);
+  bool win = false;
+  if (block != NoCell) {
+    position_.Make(block, Opponent(attacker));
+    control_.Tick();
+    win = VcfNode(attacker, depth, nullptr);
+    position_.Unmake();
+  }
+  position_.Unmake();
+  return win;
+}
+
+bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first) {
+  const CellCode defender = Opponent(attacker);
+  if (position_.ShapeCount(attacker, TShape::Five) > 0) {
+    if (first != nullptr) *first = FindShape(position_, attacker, TShape::Five);
+    return true;
+  }
+  if (control_.Over()) return false;
+  if (position_.ShapeCount(defender, TShape::Five) > 0) {
+    // The defender has a four: block it, and only with a four of our own.
+    if (position_.ShapeCount(defender, TShape::Five) > 1) return false;
+    const int block = FindShape(position_, defender, TShape::Five);
+    const TShape shape = position_.ShapeAt(attacker, block);
+    if (shape == TShape::OpenFour) {
+      if (first != nullptr) *first = block;
+      return true;
+    }
+    if (!IsFour(shape) || depth <= 0) return false;
+    const bool win = PlayFour(attacker, block, depth - 1);
+    if (win && first != nullptr) *first = block;
+    return win;
+  }
+  if (position_.ShapeCount(attacker, TShape::OpenFour) > 0) {
+    if (first != nullptr) *first = FindShape(position_, attacker, TShape::OpenFour);
+    return true;
+  }
+  if (depth <= 0) return false;
+  const int fours = position_.ShapeCount(attacker, TShape::Four) + position_.ShapeCount(attacker, TShape::FourThree);
+  if (fours == 0) return false;
+  const std::uint64_t key = position_.Hash() ^ VcfSalt[SideIndex(attacker)];
+  if (first == nullptr) {
+    const int known = cache_.Probe(key, depth);
+    if (known >= 0) return known == 1;
+  }
+  TRankedCells<64> moves;
+  const int last = position_.LastCell(1);
+  for (int cell : TPosition::BoardCells()) {
+    if (!position_.IsEmpty(cell)) continue;
+    const TShape shape = position_.ShapeAt(attacker, cell);
+    if (!IsFour(shape)) continue;
+    const int rank = (shape == TShape::FourThree ? 1 << 20 : 0) + Closeness(cell, last) * 4096 +
+                     std::min(position_.ValueAt(attacker, cell), 4095);
+    moves.Add(cell, rank);
+  }
+  moves.Sort();
+  for (int i = 0; i < moves.Size; ++i) {
+    if (PlayFour(attacker, moves.Cells[i], depth - 1)) {
+      if (first != nullptr) *first = moves.Cells[i];
+      if (!control_.Over()) cache_.Store(key, depth, true);
+      return true;
+    }
+    if (control_.Over()) return false;
+  }
+  cache_.Store(key, depth, false);
+  return false;
+}
+
+bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
+  const CellCode defender = Opponent(attacker);
+  if (position_.ShapeCount(attacker, TShape::Five) > 0) {
+    if (first != nullptr) *first = FindShape(position_, attacker, TShape::Five);
+    return true;
+  }
+  if (control_.Over()) return false;
+  if (position_.ShapeCount(defender, TShape::Five) > 0) {
+    // Forced to block; the threats already on the board may still carry on.
+    if (position_.ShapeCount(defender, TShape::Five) > 1) return false;
+    const int block = FindShape(position_, defender, TShape::Five);
+    position_.Make(block, attacker);
+    control_.Tick();
+    const bool win = VctReply(attacker, depth);
+    position_.Unmake();
+    if (win && first != nullptr) *first = block;
+    return win;
+  }
+  if (position_.ShapeCount(attacker, TShape::OpenFour) > 0) {
+    if (first != nullptr) *first = FindShape(position_, attacker, TShape::OpenFour);
+    return true;
+  }
+  if (VcfNode(attacker, VctVcfDepth, first)) return true;
+  if (depth <= 0 || control_.Over()) return false;
+  const std::uint64_t key = position_.Hash() ^ VctSalt[SideIndex(attacker)];
+  if (first == nullptr) {
+    const int known = cache_.Probe(key, depth);
+    if (known >= 0) return known == 1;
+  }
+  TRankedCells<48> moves;
+  const int last = position_.LastCell(1);
+  for (int cell : TPosition::BoardCells()) {
+    if (!position_.IsEmpty(cell)) continue;
+    const TShape shape = position_.ShapeAt(attacker, cell);
+    int rank = 0;
+    switch (shape) {
+      case TShape::FourThree: rank = 4 << 20; break;
+      case TShape::DoubleThree: rank = 3 << 20; break;
+      case TShape::Four: rank = 1 << 20; break;
+      case TShape::Three: rank = 2 << 20; break;
+      default: continue;
+    }
+    rank += Closeness(cell, last) * 8192 +
+            std::min(position_.ValueAt(attacker, cell) + position_.ValueAt(defender, cell) / 2, 8191);
+    moves.Add(cell, rank);
+  }
+  moves.Sort();
+  for (int i = 0; i < moves.Size; ++i) {
+    position_.Make(moves.Cells[i], attacker);
+    control_.Tick();
+    const bool win = VctReply(attacker, depth - 1);
+    position_.Unmake();
+    if (control_.Over()) return false;
+    if (win) {
+      if (first != nullptr) *first = moves.Cells[i];
+      cache_.Store(key, depth, true);
+      return true;
+    }
+  }
+  cache_.Store(key, depth, false);
+  return false;
+}
+
+bool TThreatSearch::VctReply(CellCode attacker, int depth) {
+  const CellCode defender = Opponent(attacker);
+  if (position_.ShapeCount(defender, TShape::Five) > 0) return false;
+  if (control_.Over()) return false;
+  if (position_.ShapeCount(attacker, TShape::Five) > 0) {
+    if (position_.ShapeCount(attacker, TShape::Five) > 1) return true;
+    const int block = FindShape(position_, attacker, TShape::Five);
+    position_.Make(block, defender);
+    control_.Tick();
+    const bool win = VctNode(attacker, depth, nullptr);
+    position_.Unmake();
+    return win;
+  }
+  if (position_.ShapeCount(attacker, TShape::OpenFour) == 0) return false;
+  // A three: the defender wins first with fours of its own, or must stop it.
+  if (VcfNode(defender, DefenderVcfDepth, nullptr)) return false;
+  if (control_.Over()) return false;
+  TDefenceList replies;
+  OpenFourDefences(position_, attacker, control_, replies);
+  for (int cell : TPosition::BoardCells())
+    if (position_.IsEmpty(cell) && IsFour(position_.ShapeAt(defender, cell)) && !replies.Contains(cell))
+      replies.Add(cell);
+  if (replies.Overflow) return false;
+  for (int i = 0; i < replies.Size; ++i) {
+    position_.Make(replies.Cells[i], defender);
+    control_.Tick();
+    const bool win = VctNode(attacker, depth, nullptr);
+    position_.Unmake();
+    if (!win || control_.Over()) return false;
+  }
+  return true;
+}
+
+}  // namespace tavrin
