@@ -5,6 +5,8 @@
 # Source it after setting read_board (the read_board program's path); set
 # app_pid to the program under test so that the exit trap ends it.
 work=$(mktemp -d)
+# The program under test keeps its view options here, starting with none.
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""
 app_pid=""
 server_pids=()  # further servers a test starts: a window manager, a compositor

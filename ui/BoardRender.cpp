@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "BoardRender.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPen>
 
@@ -60,6 +61,51 @@ void PaintCursor(QPainter& painter, Point cell) {
   painter.fillRect(QRect(left, top + side - GridLineWidth, side, GridLineWidth), colour);
   painter.fillRect(QRect(left, top, GridLineWidth, side), colour);
   painter.fillRect(QRect(left + side - GridLineWidth, top, GridLineWidth, side), colour);
+  painter.restore();
+}
+
+std::vector<Point> LastStones(const TGameState& game, const TMoveHistory& history) {
+  std::vector<Point> stones;
+  bool seen[3] = {false, false, false};
+  for (std::size_t i = history.Played(); i > 0; --i) {
+    const TMove& move = history.Moves()[i - 1];
+    if (move.Code > CellComputer || seen[move.Code]) continue;
+    seen[move.Code] = true;
+    if (game.Board[move.Cell.X][move.Cell.Y] == move.Code) stones.push_back(move.Cell);
+    if (seen[CellHuman] && seen[CellComputer]) break;
+  }
+  return stones;
+}
+
+void PaintLastMoveMarks(QPainter& painter, const std::vector<Point>& stones) {
+  if (stones.empty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(LastMoveColour);
+  for (const Point cell : stones)
+    painter.drawEllipse(QPointF(StoneCentre(cell.X), StoneCentre(cell.Y)), LastMoveRadius, LastMoveRadius);
+  painter.restore();
+}
+
+void PaintCoordinates(QPainter& painter) {
+  painter.save();
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  QFont font = painter.font();
+  font.setPixelSize(11);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  // The bottom margin runs from the last grid line (pixels 524-525) to 550,
+  // the left one from 0 to the first grid line (pixels 24-25).
+  const int bottom = GridOrigin + CellPixels * BoardSize + GridLineWidth / 2;
+  for (int x = 0; x < BoardSize; ++x) {
+    const QRectF square(StoneCentre(x) - CellPixels / 2.0, bottom, CellPixels, BoardPixels - bottom);
+    painter.drawText(square, Qt::AlignCenter, QString(QChar(u'A' + x)));
+  }
+  for (int y = 0; y < BoardSize; ++y) {
+    const QRectF square(0, StoneCentre(y) - CellPixels / 2.0, GridOrigin - GridLineWidth / 2, CellPixels);
+    painter.drawText(square, Qt::AlignCenter, QString::number(BoardSize - y));
+  }
   painter.restore();
 }
 

@@ -8,7 +8,10 @@
 
 class QPainter;
 
+#include <vector>
+
 #include "game_state.h"
+#include "move_history.h"
 
 class QPainter;
 
@@ -42,6 +45,23 @@ QImage RenderBoard(const TGameState& game, qreal devicePixelRatio);
 // The keyboard cursor's colour: magenta, which none of the board colours,
 // the grid or the stones come near.
 inline const QColor CursorColour(255, 0, 255);
+
+// The last-move mark's colour: red, far from the three boards, both stones,
+// the grid, the cursor's magenta and the hint's cyan.
+inline const QColor LastMoveColour(220, 0, 0);
+inline constexpr double LastMoveRadius = 3.5;
+
+// The latest stone of each colour that stands on the board: the computer's
+// reply and the move before it. A stone hidden by the blink has none.
+std::vector<Point> LastStones(const TGameState& game, const TMoveHistory& history);
+
+// A small red dot in the middle of each of `stones`. Paint it after the board.
+void PaintLastMoveMarks(QPainter& painter, const std::vector<Point>& stones);
+
+// The coordinates in the margins, in the grid's black: the column letters
+// A-T under the grid and the row numbers 1-20 left of it, counted from the
+// bottom, as cells are named for screen readers.
+void PaintCoordinates(QPainter& painter);
 
 // The hint's colour: cyan, far from the three boards, both stones, the grid
 // and the cursor's magenta.

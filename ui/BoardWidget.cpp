@@ -31,6 +31,8 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
   // half-painted board off the screen.
   QPainter painter(this);
   tavrin::PaintBoard(painter, game_);
+  if (coordinatesShown_) tavrin::PaintCoordinates(painter);
+  tavrin::PaintLastMoveMarks(painter, lastStones_);
   if (hint_) tavrin::PaintHint(painter, *hint_);
   if (cursorShown_) tavrin::PaintCursor(painter, cursor_);
 }
@@ -84,6 +86,17 @@ void TBoardWidget::ShowCursor(bool shown) {
   if (cursorShown_ == shown) return;
   cursorShown_ = shown;
   UpdateDescription();
+  repaint();
+}
+
+void TBoardWidget::SetLastStones(std::vector<tavrin::Point> stones) {
+  // Drawn with the next paint, which the window asks for with every change.
+  lastStones_ = std::move(stones);
+}
+
+void TBoardWidget::SetCoordinatesShown(bool shown) {
+  if (shown == coordinatesShown_) return;
+  coordinatesShown_ = shown;
   repaint();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game_state.h"
 
@@ -27,6 +28,13 @@ class TBoardWidget final : public QWidget {
   // The keyboard cursor: where it stands, and whether it is drawn.
   tavrin::Point Cursor() const { return cursor_; }
   bool CursorShown() const { return cursorShown_; }
+
+  // What is drawn over the board besides the stones: the marks on the last
+  // stones (none when the marker is off; shown from the next paint) and the
+  // coordinates.
+  void SetLastStones(std::vector<tavrin::Point> stones);
+  void SetCoordinatesShown(bool shown);
+  bool CoordinatesShown() const { return coordinatesShown_; }
 
   // The cell marked as the hint, or none.
   void SetHint(std::optional<tavrin::Point> cell);
@@ -57,5 +65,7 @@ class TBoardWidget final : public QWidget {
   tavrin::Point cursor_{9, 9};
   bool cursorShown_ = false;
   std::optional<tavrin::Point> hint_;
+  std::vector<tavrin::Point> lastStones_;
+  bool coordinatesShown_ = false;
   QString positionText_;
 };

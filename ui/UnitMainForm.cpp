@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <memory>
 #include <utility>
 
+#include "BoardRender.h"
 #include "BoardWidget.h"
 #include "PositionText.h"
 #include "StoneIconEngine.h"
@@ -65,6 +67,7 @@ TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
   ShanShuoTimer.setInterval(BlinkIntervalMs);
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
+  LoadViewOptions();
   // The game begins with the human to move.
   Match.SetHintPlayer(*HintPlayer);
   Match.Begin();
@@ -143,15 +146,22 @@ void TMainForm::BuildUndoKeys() {
   RedoAction->setShortcutContext(Qt::WindowShortcut);
   addAction(RedoAction);
 
-  HintAction = new QAction(this);
-  HintAction->setObjectName(QStringLiteral("HintAction"));
-  HintAction->setShortcut(QKeySequence(Qt::Key_H));
-  HintAction->setShortcutContext(Qt::WindowShortcut);
-  addAction(HintAction);
-
   connect(UndoAction, &QAction::triggered, this, &TMainForm::UndoMove);
   connect(RedoAction, &QAction::triggered, this, &TMainForm::RedoMove);
-  connect(HintAction, &QAction::triggered, this, &TMainForm::AskHint);
+
+  HintAction = AddKey("HintAction", QKeySequence(Qt::Key_H), &TMainForm::AskHint);
+  LastMoveAction = AddKey("LastMoveAction", QKeySequence(Qt::Key_M), &TMainForm::ToggleLastMoveMarks);
+  CoordinatesAction = AddKey("CoordinatesAction", QKeySequence(Qt::Key_C), &TMainForm::ToggleCoordinates);
+}
+
+QAction* TMainForm::AddKey(const char* name, QKeySequence key, void (TMainForm::*run)()) {
+  auto* action = new QAction(this);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);
+  connect(action, &QAction::triggered, this, run);
+  return action;
 }
 
 void TMainForm::setVisible(bool visible) {
@@ -171,6 +181,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // ---- What the match asks of its window ----------------------------------------
 
 void TMainForm::DrawBoard() {
+  BoardView->SetLastStones(lastMoveMarks_ ? LastStones(Game, History) : std::vector<Point>{});
   // Synchronous, so that every move shows at once, also while one handler
   // plays a whole game.
   BoardView->repaint();
@@ -238,6 +249,57 @@ void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
 void TMainForm::UndoMove() { Match.Undo(); }
 void TMainForm::RedoMove() { Match.Redo(); }
 void TMainForm::AskHint() { Match.AskHint(); }
+
+// ---- View options ------------------------------------------------------------------
+
+namespace {
+
+const char* const LastMoveKey = "view/lastMoveMarks";
+const char* const CoordinatesKey = "view/coordinates";
+
+// ~/.config/tavrin/tavrin.conf (under $XDG_CONFIG_HOME). A file that cannot
+// be read or parsed leaves every option off; one that cannot be written
+// keeps the options for this run only.
+QSettings ViewSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavrin"),
+                   QStringLiteral("tavrin"));
+}
+
+bool ReadViewOption(const QSettings& settings, const char* key) {
+  if (settings.status() != QSettings::NoError) return false;
+  const QVariant value = settings.value(QString::fromLatin1(key));
+  return value.typeId() == QMetaType::Bool ? value.toBool()
+                                           : value.toString() == QLatin1String("true");
+}
+
+}  // namespace
+
+void TMainForm::LoadViewOptions() {
+  const QSettings settings = ViewSettings();
+  lastMoveMarks_ = ReadViewOption(settings, LastMoveKey);
+  BoardView->SetCoordinatesShown(ReadViewOption(settings, CoordinatesKey));
+}
+
+void TMainForm::SaveViewOptions() {
+  QSettings settings = ViewSettings();
+  if (settings.status() == QSettings::AccessError) return;  // a file that cannot be read stays
+  // Exactly the two options, and nothing left of a file that was not ours.
+  settings.clear();
+  settings.setValue(QString::fromLatin1(LastMoveKey), lastMoveMarks_);
+  settings.setValue(QString::fromLatin1(CoordinatesKey), BoardView->CoordinatesShown());
+  settings.sync();
+}
+
+void TMainForm::ToggleLastMoveMarks() {
+  lastMoveMarks_ = !lastMoveMarks_;
+  SaveViewOptions();
+  DrawBoard();
+}
+
+void TMainForm::ToggleCoordinates() {
+  BoardView->SetCoordinatesShown(!BoardView->CoordinatesShown());
+  SaveViewOptions();
+}
 
 // ---- Blink ----------------------------------------------------------------------
 

@@ -69,6 +69,11 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void RedoMove();
   // The H key: black's best move by the strongest level, marked on the board.
   void AskHint();
+  // The M and C keys: the marks on the last stones, and the coordinates in
+  // the margins, on or off; both are kept for the next start.
+  void ToggleLastMoveMarks();
+  void ToggleCoordinates();
+  bool LastMoveMarksShown() const { return lastMoveMarks_; }
 
   // The rest of an automatic game from the position on the board, white to
   // move, played by the players until one has five or no cell is left.
@@ -105,6 +110,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
   QAction* HintAction = nullptr;
+  QAction* LastMoveAction = nullptr;
+  QAction* CoordinatesAction = nullptr;
 
  protected:
   // Lets the players get ready after the board's first paint.
@@ -126,5 +133,10 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void BuildUndoKeys();
   void UpdatePositionText();
 
+  QAction* AddKey(const char* name, QKeySequence key, void (TMainForm::*run)());
+  void LoadViewOptions();
+  void SaveViewOptions();
+
   bool centred_ = false;
+  bool lastMoveMarks_ = false;
 };

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The M and C keys: the marks on the last stones and the coordinates, drawn
+// only when asked for and kept for the next start in the user's settings.
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <random>
+
+#include "BoardRender.h"
+#include "BoardWidget.h"
+#include "UnitMainForm.h"
+#include "ui_test_support.h"
+
+using namespace tavrin;
+using namespace uitest;
+
+namespace {
+
+std::unique_ptr<TMainForm> ActiveForm(TRandom& random) {
+  auto form = std::make_unique<TMainForm>(random);
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  if (!QTest::qWaitForWindowActive(form.get())) qWarning("main window did not become active");
+  return form;
+}
+
+QImage Shot(TMainForm& form) { return form.BoardView->grab().toImage(); }
+
+void Press(TMainForm& form, int x, int y) {
+  QTest::mouseClick(form.BoardView, Qt::LeftButton, {}, CellPixel(x, y));
+}
+
+bool Marked(TMainForm& form, Point cell) {
+  return Shot(form).pixelColor(CellPixel(cell.X, cell.Y)) == LastMoveColour;
+}
+
+// Pixels darker than the board in the margins: the bottom one (under the
+// grid) and the left one.
+int DarkPixels(const QImage& shot, QRect margin) {
+  int dark = 0;
+  for (int y = margin.top(); y <= margin.bottom(); ++y)
+    for (int x = margin.left(); x <= margin.right(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
+  return dark;
+}
+const QRect BottomMargin(25, 528, 500, 20);
+const QRect LeftMargin(0, 25, 22, 500);
+
+// Settings kept in a folder of the test's own while it lives, as if it were
+// $XDG_CONFIG_HOME (which Qt reads once, when settings are first used).
+class TConfigFolder {
+ public:
+  TConfigFolder() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+  ~TConfigFolder() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/nonexistent/tavrin-tests"));
+  }
+  QString File() const { return dir_.filePath(QStringLiteral("tavrin/tavrin.conf")); }
+  QString Path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace
+
+class TestViewOptions : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  // M marks the latest stone of each colour; the marks follow every reply
+  // and every undo, and M again takes them off, leaving the plain picture.
+  void lastMoveMarksFollowTheGame() {
+    TConfigFolder config;
+    TSeededRandom random(3);
+    auto form = ActiveForm(random);
+    Press(*form, 9, 9);
+    const auto reply = [&] {
+      Point white;
+      for (const TMove& m : form->History.Moves())
+        if (m.Code == CellComputer) white = m.Cell;
+      return white;
+    };
+    const Point firstReply = reply();
+    QVERIFY(!Marked(*form, {9, 9}));
+
+    QTest::keyClick(form->BoardView, Qt::Key_M);
+    QVERIFY(form->LastMoveMarksShown());
+    QVERIFY(Marked(*form, {9, 9}));
+    QVERIFY(Marked(*form, firstReply));
+    // The mark is small: the stone's own colour still shows around it.
+    QCOMPARE(Shot(*form).pixelColor(CellPixel(9, 9) + QPoint(7, 0)), QColor(Qt::black));
+
+    Press(*form, 3, 15);
+    const Point secondReply = reply();
+    QVERIFY(Marked(*form, {3, 15}));
+    QVERIFY(Marked(*form, secondReply));
+    QVERIFY(!Marked(*form, {9, 9}));
+    if (!(secondReply == firstReply)) QVERIFY(!Marked(*form, firstReply));
+
+    QTest::keyClick(form->BoardView, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Marked(*form, {9, 9}));
+    QVERIFY(Marked(*form, firstReply));
+
+    QTest::keyClick(form->BoardView, Qt::Key_M);
+    QCOMPARE(Shot(*form), RenderBoard(form->Game, form->BoardView->devicePixelRatioF()));
+  }
+
+  // C draws the letters under the grid and the numbers left of it, in the
+  // grid's black; C again takes them off.
+  void coordinatesInTheMargins() {
+    TConfigFolder config;
+    TSeededRandom random(4);
+    auto form = ActiveForm(random);
+    QCOMPARE(DarkPixels(Shot(*form), BottomMargin), 0);
+    QTest::keyClick(form->BoardView, Qt::Key_C);
+    const QImage shot = Shot(*form);
+    // Each column letter and each row number leaves ink in its own square.
+    for (int k = 0; k < BoardSize; ++k) {
+      QVERIFY2(DarkPixels(shot, QRect(25 + 25 * k + 4, 528, 17, 20)) > 3, qPrintable(QString::number(k)));
+      QVERIFY2(DarkPixels(shot, QRect(0, 25 + 25 * k + 4, 22, 17)) > 3, qPrintable(QString::number(k)));
+    }
+    // The grid and the cells are untouched.
+    QImage plain = RenderBoard(form->Game, form->BoardView->devicePixelRatioF());
+    QCOMPARE(shot.copy(24, 24, 503, 503), plain.copy(24, 24, 503, 503));
+    QTest::keyClick(form->BoardView, Qt::Key_C);
+    QCOMPARE(Shot(*form), plain);
+  }
+
+  // Both options come back at the next start; a settings file that cannot
+  // be read, or a folder where none can be written, leaves them off.
+  void optionsAreKeptAndBadSettingsLeaveTheDefaults() {
+    TSeededRandom random(5);
+    {
+      TConfigFolder config;
+      {
+        auto form = ActiveForm(random);
+        QTest::keyClick(form->BoardView, Qt::Key_M);
+        QTest::keyClick(form->BoardView, Qt::Key_C);
+      }
+      auto again = ActiveForm(random);
+      QVERIFY(again->LastMoveMarksShown());
+      QVERIFY(again->BoardView->CoordinatesShown());
+      QFile file(config.File());
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray kept = file.readAll();
+      QVERIFY2(kept.contains("lastMoveMarks=true") && kept.contains("coordinates=true"), kept.constData());
+    }
+    {
+      TConfigFolder config;
+      QVERIFY(QDir().mkpath(config.Path() + QStringLiteral("/tavrin")));
+      QFile file(config.File());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      std::mt19937 bytes(7);
+      QByteArray noise;
+      for (int i = 0; i < 4096; ++i) noise.append(static_cast<char>(bytes() & 0xff));
+      file.write(noise);
+      file.close();
+      auto form = ActiveForm(random);
+      QVERIFY(!form->LastMoveMarksShown());
+      QVERIFY(!form->BoardView->CoordinatesShown());
+      QTest::keyClick(form->BoardView, Qt::Key_M);
+      QVERIFY(form->LastMoveMarksShown());
+      // The file now holds the two options and nothing of the noise.
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray kept = file.readAll();
+      QCOMPARE(kept, QByteArray("[view]\ncoordinates=false\nlastMoveMarks=true\n"));
+    }
+    {
+      TConfigFolder config;
+      QFile::setPermissions(config.Path(), QFile::ReadOwner | QFile::ExeOwner);
+      auto form = ActiveForm(random);
+      QTest::keyClick(form->BoardView, Qt::Key_C);
+      QVERIFY(form->BoardView->CoordinatesShown());  // for this run
+      Press(*form, 9, 9);
+      QCOMPARE(form->Game.Board[9][9], CellHuman);
+      QFile::setPermissions(config.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+};
+
+QTEST_MAIN(TestViewOptions)
+#include "tst_view_options.moc"
