@@ -58,7 +58,10 @@ std::array<std::string, 20> ReadCells(const Image& image, Origin origin, Rgb boa
   for (int y = 0; y < 20; ++y) {
     rows[y].resize(20);
     for (int x = 0; x < 20; ++x) {
-      const Rgb c = image.At(CellCentreX(origin, x), CellCentreY(origin, y));
+      // A little off the middle, where the last-move mark (3.5 pixels
+      // across the middle) and the hint's ring (6 to 9 pixels out) leave the
+      // stone's or the board's own colour.
+      const Rgb c = image.At(CellCentreX(origin, x) + 4, CellCentreY(origin, y) + 4);
       rows[y][x] = c == Rgb{0, 0, 0}          ? 'X'
                    : c == Rgb{255, 255, 255}  ? 'O'
                    : c == boardColour         ? '.'

@@ -171,14 +171,19 @@ class TestViewOptions : public QObject {
       QCOMPARE(kept, QByteArray("[view]\ncoordinates=false\nlastMoveMarks=true\n"));
     }
     {
+      // A settings folder that cannot be made, even by root: its parent is
+      // a plain file.
       TConfigFolder config;
-      QFile::setPermissions(config.Path(), QFile::ReadOwner | QFile::ExeOwner);
+      QFile plain(config.Path() + QStringLiteral("/plain"));
+      QVERIFY(plain.open(QIODevice::WriteOnly));
+      plain.close();
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plain.fileName());
       auto form = ActiveForm(random);
       QTest::keyClick(form->BoardView, Qt::Key_C);
       QVERIFY(form->BoardView->CoordinatesShown());  // for this run
       Press(*form, 9, 9);
       QCOMPARE(form->Game.Board[9][9], CellHuman);
-      QFile::setPermissions(config.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      QCOMPARE(plain.size(), 0);
     }
   }
 };
