@@ -4,12 +4,14 @@
 // lets the keyboard play through a cursor cell.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "game_state.h"
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -23,6 +25,7 @@ class TBoardWidget final : public QWidget {
   // cell reports that cell.
   TBoardWidget(const tavrin::TGameState& game, std::function<void(tavrin::Point)> onPress,
                QWidget* parent = nullptr);
+  ~TBoardWidget() override;
 
   // The keyboard cursor: where it stands, and whether it is drawn.
   tavrin::Point Cursor() const { return cursor_; }
@@ -35,6 +38,23 @@ class TBoardWidget final : public QWidget {
   // The position in words; the accessible description is this text followed
   // by the cursor's cell while the cursor shows.
   void SetPositionText(const QString& text);
+
+  // Says `text` through the screen reader. What is said within one pass of
+  // the event loop is joined and said at once, when control returns to the
+  // loop, so that a later part does not cut off an earlier one. Parts marked
+  // `last` (a game's result) follow the others.
+  void Announce(const QString& text, bool last = false);
+  // Says at once what is waiting to be said (before a modal box speaks).
+  void FlushAnnouncements();
+  // What was said last, joined as it was said.
+  const QString& LastAnnouncement() const { return lastAnnouncement_; }
+  // The board's accessible child that carries the announcements: of the
+  // notification role, named with the last announcement.
+  QAccessibleInterface* Announcer() const;
+
+ signals:
+  // Each joined announcement as it is made.
+  void Announced(const QString& text);
 
  protected:
   // Every paint request repaints the whole board from the game state, then
@@ -51,6 +71,7 @@ class TBoardWidget final : public QWidget {
   void Pressed(QMouseEvent* event);
   void ShowCursor(bool shown);
   void UpdateDescription();
+  void AnnounceCursorCell();
 
   const tavrin::TGameState& game_;
   std::function<void(tavrin::Point)> onPress_;
@@ -58,4 +79,11 @@ class TBoardWidget final : public QWidget {
   bool cursorShown_ = false;
   std::optional<tavrin::Point> hint_;
   QString positionText_;
+  QStringList pending_;
+  QStringList pendingLast_;
+  bool flushQueued_ = false;
+  QString lastAnnouncement_;
+  // The accessible object that carries the announcements to the screen
+  // reader, owned by Qt's accessibility cache.
+  unsigned announcerId_ = 0;
 };
