@@ -78,14 +78,6 @@ QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* 
   return nullptr;
 }
 
-QString StoneWord(tavrin::CellCode code) {
-  switch (code) {
-    case tavrin::CellHuman: return QStringLiteral("黑棋");
-    case tavrin::CellComputer: return QStringLiteral("白棋");
-    default: return QStringLiteral("空");
-  }
-}
-
 }  // namespace
 
 TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
@@ -169,7 +161,8 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
 
 void TBoardWidget::AnnounceCursorCell() {
   const tavrin::CellCode code = game_.Board[cursor_.X][cursor_.Y];
-  QString text = tavrin::CellName(cursor_) + QStringLiteral("，") + StoneWord(code);
+  QString text = tavrin::CellName(cursor_) + QStringLiteral("，") +
+                 (code == tavrin::CellEmpty ? QStringLiteral("空") : tavrin::StoneName(code));
   if (hint_ == cursor_ && code == tavrin::CellEmpty) text += QStringLiteral("，提示");
   Announce(text + QStringLiteral("。"));
 }

@@ -327,6 +327,11 @@ class TestKeys : public QObject {
     // The ring, 7.5 pixels from the square's middle, in the hint's colour.
     QCOMPARE(Shot(*form).pixelColor(CellPixel(hint.X, hint.Y) + QPoint(7, 0)), HintColour);
     QVERIFY(form->BoardView->accessibleDescription().contains(QStringLiteral("提示：") + CellName(hint)));
+    // Told when found, and again when the cursor comes to its cell.
+    QCoreApplication::processEvents();
+    QCOMPARE(form->BoardView->LastAnnouncement(), QStringLiteral("提示：") + CellName(hint) + QStringLiteral("。"));
+    CursorTo(*form, {hint.X + 1, hint.Y});
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Left), One(CellName(hint) + QStringLiteral("，空，提示。")));
 
     QTest::mouseClick(form->BoardView, Qt::LeftButton, {}, CellPixel(12, 3));
     QVERIFY(!form->BoardView->Hint());
