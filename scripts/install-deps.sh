@@ -15,7 +15,7 @@ groups=(
   "test     libgtest-dev libgmock-dev libbenchmark-dev"
   "xserver  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxdamage-dev libxext-dev
             dbus-daemon dbus-bin at-spi2-core openbox weston xwayland qt6-wayland
-            orca speech-dispatcher speech-dispatcher-espeak-ng procps"
+            orca speech-dispatcher speech-dispatcher-espeak-ng dconf-gsettings-backend procps"
   "clang    clang libclang-rt-14-dev"
   "package  git build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db"
 )
@@ -27,7 +27,8 @@ groups=(
 #   probe's damage reports and XShm reads, the accessibility bus), under a
 #   window manager (openbox), on a Wayland compositor with Xwayland
 #   (weston, with Qt's Wayland platform plugin), and under the Orca screen
-#   reader with its speech server and a voice (procps: pgrep finds Orca)
+#   reader with its speech server and a voice (dconf carries the desktop
+#   setting by which Orca turns on accessibility in Qt; procps: pgrep)
 # clang: the second compiler, its sanitizers and libFuzzer
 # package: the Debian package and its checks (scripts/package.sh)
 
