@@ -72,6 +72,9 @@ wait_said() {
 wait_said 30 "Screen reader on" || fail "Orca did not start: $(grep -v DEBUG "$log" | tail -n 5)"
 orca_pid=$(pgrep -P "$script_pid" | head -n 1)
 
+# Under AddressSanitizer, whole stacks through Qt (which keeps no frame
+# pointers), so that e2e/lsan.supp knows Qt's own leak at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 "$tavrin" 2>"$work/tavrin.log" &
 app_pid=$!
 win=""
@@ -110,9 +113,12 @@ press ctrl+y "重下。最后：黑棋 J10，白棋 $reply。轮到黑棋。"
 press ctrl+y "没有可重下的棋。"
 press h "提示："
 
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+# 退出(&E) ends the game cleanly (under the sanitizers, with their checks).
+quit_by_menu "$win"
+status=0
+wait "$app_pid" || status=$?
 app_pid=""
+[[ $status -eq 0 ]] || fail "the program ended with status $status: $(tail -n 20 "$work/tavrin.log")"
 # Orca refuses to start while another of the same user runs: this one is
 # gone before the test ends.
 kill "$orca_pid" 2>/dev/null || true
