@@ -75,6 +75,7 @@ class MatchTest : public ::testing::Test {
   TListRandom random;
   TFakePlayer white;
   TFakePlayer black;
+  TFakePlayer hints;
   TRecordingListener view;
   TMatch match{view, random, white, black};
 };
@@ -481,9 +482,9 @@ TEST_F(MatchTest, AHintShowsUntilTheBoardChanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
+    TFakePlayer hints;  // outlives the match, which lets go of it at its end
     TFreshMatch fresh;
     auto& [r, w, b, v, m] = fresh;
-    TFakePlayer hints;
     m.SetHintPlayer(hints);
     w.AtOnce = {{10, 10}};
     m.HumanMove({9, 9});
@@ -505,7 +506,6 @@ TEST_F(MatchTest, AHintShowsUntilTheBoardChanges) {
 }
 
 TEST_F(MatchTest, AHintIsNotAskedForWhenItCannotHelp) {
-  TFakePlayer hints;
   match.SetHintPlayer(hints);
   match.HumanMove({9, 9});  // white thinks
   EXPECT_FALSE(match.AskHint());
