@@ -73,10 +73,12 @@ void TMatch::NewGame(TGameKind kind) {
 
 // ---- The human's move and the reply ---------------------------------------------
 
-void TMatch::HumanMove(Point cell) {
-  if (game_.GameOver || Thinking()) return;
+TPress TMatch::HumanMove(Point cell) {
+  if (game_.GameOver) return TPress::GameOver;
+  if (Thinking()) return TPress::Awaiting;
   listener_.DrawBoard();
-  if (!OnBoard(cell) || game_.Board[cell.X][cell.Y] != CellEmpty) return;
+  if (!OnBoard(cell)) return TPress::OffBoard;
+  if (game_.Board[cell.X][cell.Y] != CellEmpty) return TPress::Taken;
 
   Place(cell, CellHuman);
   listener_.DrawBoard();
@@ -84,15 +86,16 @@ void TMatch::HumanMove(Point cell) {
   if (game_.CheckFive(true)) {
     game_.GameOver = true;
     listener_.GameEnded(true);
-    return;
+    return TPress::Placed;
   }
   // The human filled the last cell: white has no move; the board is
   // redrawn as after any reply.
   if (!HasEmptyCell(game_.Board)) {
     listener_.DrawBoard();
-    return;
+    return TPress::Placed;
   }
   Request(CellComputer);
+  return TPress::Placed;
 }
 
 std::optional<CellCode> TMatch::AfterReply() {
@@ -240,12 +243,13 @@ void TMatch::SetHintPlayer(TPlayer& hints) {
   hints_->SetListener(this);
 }
 
-void TMatch::AskHint() {
-  if (!hints_ || game_.GameOver || Thinking() || mode_ == TMode::Automatic || hintRequest_ != 0)
-    return;
-  if (!HasEmptyCell(game_.Board)) return;
+bool TMatch::AskHint() {
+  if (!hints_ || game_.GameOver || Thinking() || mode_ == TMode::Automatic) return false;
+  if (hintRequest_ != 0) return true;  // already on its way
+  if (!HasEmptyCell(game_.Board)) return false;
   hintRequest_ = ++lastRequest_;
   hints_->RequestMove(hintRequest_, game_.Board, CellHuman);
+  return true;
 }
 
 void TMatch::ClearHint() {
@@ -264,6 +268,7 @@ void TMatch::Place(Point cell, CellCode side) {
   ClearHint();
   game_.Board[cell.X][cell.Y] = side;
   history_.Record(cell, side);
+  if (mode_ == TMode::Human) listener_.StonePlaced(cell, side);
 }
 
 void TMatch::EndPlayers() {

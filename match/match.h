@@ -31,6 +31,18 @@ class TMatchListener : public TGameView {
   virtual void PlayerFault(const std::string& text) = 0;
   // The hint was found, or is gone (a move, an undo, a new game).
   virtual void HintChanged() {}
+  // A stone of a game against the human was placed: the human's or the
+  // reply. Automatic play's stones are not told one by one.
+  virtual void StonePlaced(Point /*cell*/, CellCode /*side*/) {}
+};
+
+// What became of a press on the board.
+enum class TPress {
+  Placed,    // a black stone now stands on the cell
+  OffBoard,  // the press was outside the board
+  Taken,     // a stone already stands on the cell
+  Awaiting,  // a player's move is awaited
+  GameOver,  // the game has ended
 };
 
 enum class TGameKind {
@@ -61,8 +73,8 @@ class TMatch final : private TPlayerListener {
 
   // The human's press on `cell`, off the board when outside 0..19. It places
   // a black stone on an empty cell unless the game is over or a move is
-  // awaited, then asks white for the reply.
-  void HumanMove(Point cell);
+  // awaited, then asks white for the reply. Tells what became of the press.
+  TPress HumanMove(Point cell);
 
   // Takes back the human's last stone and everything after it; puts it back.
   // Nothing happens while a move is awaited. Returns whether the board changed.
@@ -78,8 +90,9 @@ class TMatch final : private TPlayerListener {
   void SetHintPlayer(TPlayer& hints);
   // Asks for a hint for the human's next stone; nothing while a move is
   // awaited, in automatic play or after the game has ended. The hint shows
-  // until the next stone, undo, redo or new game.
-  void AskHint();
+  // until the next stone, undo, redo or new game. Returns whether a hint
+  // is on its way.
+  bool AskHint();
   const std::optional<Point>& Hint() const { return hint_; }
 
   // One tick of the winning five's blink.

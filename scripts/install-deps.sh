@@ -14,7 +14,8 @@ groups=(
   "speed    ccache"
   "test     libgtest-dev libgmock-dev libbenchmark-dev"
   "xserver  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxdamage-dev libxext-dev
-            dbus-daemon dbus-bin at-spi2-core openbox weston xwayland qt6-wayland"
+            dbus-daemon dbus-bin at-spi2-core openbox weston xwayland qt6-wayland
+            orca speech-dispatcher speech-dispatcher-espeak-ng dconf-gsettings-backend procps"
   "clang    clang libclang-rt-14-dev"
   "package  git build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db"
 )
@@ -24,8 +25,10 @@ groups=(
 # test: GoogleTest, GoogleMock and Google Benchmark
 # xserver: the tests in a real X server (screenshots, clicks, the measuring
 #   probe's damage reports and XShm reads, the accessibility bus), under a
-#   window manager (openbox) and on a Wayland compositor with Xwayland
-#   (weston, with Qt's Wayland platform plugin)
+#   window manager (openbox), on a Wayland compositor with Xwayland
+#   (weston, with Qt's Wayland platform plugin), and under the Orca screen
+#   reader with its speech server and a voice (dconf carries the desktop
+#   setting by which Orca turns on accessibility in Qt; procps: pgrep)
 # clang: the second compiler, its sanitizers and libFuzzer
 # package: the Debian package and its checks (scripts/package.sh)
 

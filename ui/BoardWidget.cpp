@@ -2,14 +2,83 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "BoardWidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
 #include "BoardRender.h"
 #include "PositionText.h"
+
+namespace {
+
+// Carries announcements to the screen reader. Qt 6.4 hands a change of the
+// board's name or description to AT-SPI without its text, and Orca then
+// says nothing; but Orca speaks every object of the notification role that
+// shows, by its name. So each announcement names this object and shows it.
+class TAnnouncerAccessible final : public QAccessibleInterface {
+ public:
+  explicit TAnnouncerAccessible(QWidget* board) : board_(board) {}
+
+  void SetText(const QString& text) { text_ = text; }
+
+  bool isValid() const override { return !board_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return board_ ? board_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return board_ ? QAccessible::queryAccessibleInterface(board_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text which) const override {
+    return which == QAccessible::Name ? text_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<QWidget> board_;
+  QString text_;
+};
+
+// The board as screen readers see it: the widget, with the announcer as its
+// last child.
+class TBoardAccessible final : public QAccessibleWidget {
+ public:
+  explicit TBoardAccessible(TBoardWidget* board) : QAccessibleWidget(board), board_(board) {}
+
+  int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == QAccessibleWidget::childCount()) return board_->Announcer();
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == board_->Announcer()) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
+
+ private:
+  TBoardWidget* board_;
+};
+
+QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TBoardWidget") && object && object->isWidgetType())
+    return new TBoardAccessible(static_cast<TBoardWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
 
 TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
                            std::function<void(tavrin::Point)> onPress, QWidget* parent)
@@ -24,6 +93,15 @@ TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("棋盘"));
+  static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
+  (void)factoryInstalled;
+  announcerId_ = QAccessible::registerAccessibleInterface(new TAnnouncerAccessible(this));
+}
+
+TBoardWidget::~TBoardWidget() { QAccessible::deleteAccessibleInterface(announcerId_); }
+
+QAccessibleInterface* TBoardWidget::Announcer() const {
+  return QAccessible::accessibleInterface(announcerId_);
 }
 
 void TBoardWidget::paintEvent(QPaintEvent*) {
@@ -80,6 +158,35 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
   cursorShown_ = true;
   UpdateDescription();
   repaint();
+  AnnounceCursorCell();
+}
+
+void TBoardWidget::AnnounceCursorCell() {
+  const tavrin::CellCode code = game_.Board[cursor_.X][cursor_.Y];
+  QString text = tavrin::CellName(cursor_) + QStringLiteral("，") +
+                 (code == tavrin::CellEmpty ? QStringLiteral("空") : tavrin::StoneName(code));
+  if (hint_ == cursor_ && code == tavrin::CellEmpty) text += QStringLiteral("，提示");
+  Announce(text + QStringLiteral("。"));
+}
+
+void TBoardWidget::Announce(const QString& text, bool last) {
+  (last ? pendingLast_ : pending_) << text;
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QMetaObject::invokeMethod(this, &TBoardWidget::FlushAnnouncements, Qt::QueuedConnection);
+}
+
+void TBoardWidget::FlushAnnouncements() {
+  flushQueued_ = false;
+  if (pending_.isEmpty() && pendingLast_.isEmpty()) return;
+  lastAnnouncement_ = pending_.join(QString()) + pendingLast_.join(QString());
+  pending_.clear();
+  pendingLast_.clear();
+  auto* announcer = static_cast<TAnnouncerAccessible*>(Announcer());
+  announcer->SetText(lastAnnouncement_);
+  QAccessibleEvent event(announcer, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+  emit Announced(lastAnnouncement_);
 }
 
 void TBoardWidget::ShowCursor(bool shown) {

@@ -4,6 +4,7 @@
 // lets the keyboard play through a cursor cell.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "game_state.h"
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -24,6 +26,7 @@ class TBoardWidget final : public QWidget {
   // cell reports that cell.
   TBoardWidget(const tavrin::TGameState& game, std::function<void(tavrin::Point)> onPress,
                QWidget* parent = nullptr);
+  ~TBoardWidget() override;
 
   // The keyboard cursor: where it stands, and whether it is drawn.
   tavrin::Point Cursor() const { return cursor_; }
@@ -44,6 +47,23 @@ class TBoardWidget final : public QWidget {
   // by the cursor's cell while the cursor shows.
   void SetPositionText(const QString& text);
 
+  // Says `text` through the screen reader. What is said within one pass of
+  // the event loop is joined and said at once, when control returns to the
+  // loop, so that a later part does not cut off an earlier one. Parts marked
+  // `last` (a game's result) follow the others.
+  void Announce(const QString& text, bool last = false);
+  // Says at once what is waiting to be said (before a modal box speaks).
+  void FlushAnnouncements();
+  // What was said last, joined as it was said.
+  const QString& LastAnnouncement() const { return lastAnnouncement_; }
+  // The board's accessible child that carries the announcements: of the
+  // notification role, named with the last announcement.
+  QAccessibleInterface* Announcer() const;
+
+ signals:
+  // Each joined announcement as it is made.
+  void Announced(const QString& text);
+
  protected:
   // Every paint request repaints the whole board from the game state, then
   // the hint and the cursor when they show.
@@ -59,6 +79,7 @@ class TBoardWidget final : public QWidget {
   void Pressed(QMouseEvent* event);
   void ShowCursor(bool shown);
   void UpdateDescription();
+  void AnnounceCursorCell();
 
   const tavrin::TGameState& game_;
   std::function<void(tavrin::Point)> onPress_;
@@ -68,4 +89,11 @@ class TBoardWidget final : public QWidget {
   std::vector<tavrin::Point> lastStones_;
   bool coordinatesShown_ = false;
   QString positionText_;
+  QStringList pending_;
+  QStringList pendingLast_;
+  bool flushQueued_ = false;
+  QString lastAnnouncement_;
+  // The accessible object that carries the announcements to the screen
+  // reader, owned by Qt's accessibility cache.
+  unsigned announcerId_ = 0;
 };

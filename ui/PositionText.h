@@ -14,9 +14,18 @@ namespace tavrin {
 // bottom left, "T20" top right.
 QString CellName(Point cell);
 
-// The last two stones played with their cells, then whose turn it is or, once
-// the game is over, its result. `decided` tells a game ended by a five from
-// one that ended on a full board.
+// "黑棋" or "白棋".
+QString StoneName(CellCode code);
+
+// The last two stones played with their cells ("最后：黑棋 J10，白棋 K11。"),
+// or "空棋盘。".
+QString DescribeLastMoves(const TMoveHistory& history);
+
+// Whose turn it is or, once the game is over, its result. `decided` tells a
+// game ended by a five from one that ended on a full board.
+QString DescribeTurn(const TGameState& game, bool decided);
+
+// The last moves, then the turn or the result.
 QString DescribePosition(const TGameState& game, const TMoveHistory& history, bool decided);
 
 }  // namespace tavrin

@@ -34,6 +34,9 @@ constexpr int BlinkIntervalMs = 300;
 // Hints are the same for the same position.
 constexpr std::uint64_t HintSeed = 20;
 
+// Said when a key or press must wait for the computer's move.
+const QString ThinkingText = QStringLiteral("计算机正在思考。");
+
 // The rule chain unless the program was given other players.
 TPlayers OrRuleChain(TPlayers players, TRandom& random) {
   if (players.White && players.Black) return players;
@@ -198,6 +201,8 @@ void TMainForm::UpdatePositionText() {
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
 
 void TMainForm::ShowMessage(const std::string& text) {
+  // What led to the box is said before the screen reader reads the box.
+  BoardView->FlushAnnouncements();
   // A single blank keeps the title bar empty: an empty title would make the
   // window system show the program's file name there instead.
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), QString::fromStdString(text),
@@ -208,9 +213,11 @@ void TMainForm::ShowMessage(const std::string& text) {
 void TMainForm::GameEnded(bool decided) {
   if (decided) ShanShuoTimer.start();
   UpdatePositionText();
+  BoardView->Announce(DescribeTurn(Game, decided), true);
 }
 
 void TMainForm::PlayerFault(const std::string& text) {
+  BoardView->FlushAnnouncements();
   QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), QString::fromStdString(text),
                   QMessageBox::Ok, this);
   box.exec();
@@ -218,15 +225,23 @@ void TMainForm::PlayerFault(const std::string& text) {
 
 void TMainForm::ThinkingChanged(bool thinking) {
   // The pointer over the board tells that a press now plays nothing.
-  if (thinking)
+  if (thinking) {
     BoardView->setCursor(Qt::BusyCursor);
-  else
+    BoardView->Announce(ThinkingText);
+  } else {
     BoardView->unsetCursor();
+  }
 }
 
 void TMainForm::HintChanged() {
   BoardView->SetHint(Match.Hint());
   UpdatePositionText();
+  if (const std::optional<Point>& hint = Match.Hint())
+    BoardView->Announce(QStringLiteral("提示：") + CellName(*hint) + QStringLiteral("。"));
+}
+
+void TMainForm::StonePlaced(Point cell, CellCode side) {
+  BoardView->Announce(StoneName(side) + QLatin1Char(' ') + CellName(cell) + QStringLiteral("。"));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -239,16 +254,47 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Presses, menu commands and keys --------------------------------------------
 
-void TMainForm::CellPressed(Point cell) { Match.HumanMove(cell); }
+void TMainForm::CellPressed(Point cell) {
+  // A placed stone and the reply are told as they are played.
+  switch (Match.HumanMove(cell)) {
+    case TPress::Placed:
+    case TPress::OffBoard: return;
+    case TPress::Taken:
+      BoardView->Announce(CellName(cell) + QStringLiteral(" 已有") +
+                          StoneName(Game.Board[cell.X][cell.Y]) + QStringLiteral("。"));
+      return;
+    case TPress::Awaiting: BoardView->Announce(ThinkingText); return;
+    case TPress::GameOver:
+      BoardView->Announce(DescribeTurn(Game, ShanShuoTimer.isActive()));
+      return;
+  }
+}
 
 void TMainForm::NUserClick() { Match.NewGame(TGameKind::HumanFirst); }
 void TMainForm::NComputerClick() { Match.NewGame(TGameKind::ComputerFirst); }
 void TMainForm::NAutoClick() { Match.NewGame(TGameKind::Automatic); }
 void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
 
-void TMainForm::UndoMove() { Match.Undo(); }
-void TMainForm::RedoMove() { Match.Redo(); }
-void TMainForm::AskHint() { Match.AskHint(); }
+void TMainForm::UndoMove() {
+  if (Match.Undo())
+    BoardView->Announce(QStringLiteral("悔棋。") + DescribePosition(Game, History, false));
+  else
+    BoardView->Announce(Thinking() ? ThinkingText : QStringLiteral("没有可悔的棋。"));
+}
+
+void TMainForm::RedoMove() {
+  // A five put back is told by GameEnded, after these words.
+  if (Match.Redo())
+    BoardView->Announce(QStringLiteral("重下。") + DescribeLastMoves(History) +
+                        (Game.GameOver ? QString() : DescribeTurn(Game, false)));
+  else
+    BoardView->Announce(Thinking() ? ThinkingText : QStringLiteral("没有可重下的棋。"));
+}
+
+void TMainForm::AskHint() {
+  // The hint is told when it is found (HintChanged).
+  if (!Match.AskHint()) BoardView->Announce(QStringLiteral("现在不能提示。"));
+}
 
 // ---- View options ------------------------------------------------------------------
 
@@ -294,11 +340,13 @@ void TMainForm::ToggleLastMoveMarks() {
   lastMoveMarks_ = !lastMoveMarks_;
   SaveViewOptions();
   DrawBoard();
+  BoardView->Announce(lastMoveMarks_ ? QStringLiteral("最后一步标记：开。") : QStringLiteral("最后一步标记：关。"));
 }
 
 void TMainForm::ToggleCoordinates() {
   BoardView->SetCoordinatesShown(!BoardView->CoordinatesShown());
   SaveViewOptions();
+  BoardView->Announce(BoardView->CoordinatesShown() ? QStringLiteral("坐标：开。") : QStringLiteral("坐标：关。"));
 }
 
 // ---- Blink ----------------------------------------------------------------------

@@ -45,6 +45,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void PlayerFault(const std::string& text) override;
   void ThinkingChanged(bool thinking) override;
   void HintChanged() override;
+  void StonePlaced(tavrin::Point cell, tavrin::CellCode side) override;
 
   // A press on a cell of the board (by mouse or by key); off the board when
   // outside 0..19.

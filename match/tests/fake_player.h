@@ -57,6 +57,8 @@ class TRecordingListener final : public TMatchListener {
  public:
   const TMatch* Match = nullptr;
   std::vector<TShown> Shown;
+  // The stones told by StonePlaced, as "B 9,9" or "W 10,10"; Clear() keeps them.
+  std::vector<std::string> Placed;
 
   void DrawBoard() override { Note("DrawBoard", ""); }
   void StopBlinkTimer() override { Note("StopBlinkTimer", ""); }
@@ -65,6 +67,10 @@ class TRecordingListener final : public TMatchListener {
   void ThinkingChanged(bool thinking) override { Note("Thinking", thinking ? "on" : "off"); }
   void PlayerFault(const std::string& text) override { Note("Fault", text); }
   void HintChanged() override { Note("Hint", Match && Match->Hint() ? "shown" : "gone"); }
+  void StonePlaced(Point cell, CellCode side) override {
+    Placed.push_back((side == CellHuman ? "B " : "W ") + std::to_string(cell.X) + "," +
+                     std::to_string(cell.Y));
+  }
 
   // "What" or "What:Detail" for each call since the last Clear().
   std::vector<std::string> Names() const {

@@ -183,14 +183,64 @@ TEST_F(MatchTest, ALaterReplyIsAwaitedAndPressesMeanwhilePlayNothing) {
 
 TEST_F(MatchTest, PressesThatPlaceNoStone) {
   PutStones({{4, 4}}, {{5, 5}});
-  for (Point p : {Point{-1, 3}, Point{20, 0}, Point{0, 20}, Point{4, 4}, Point{5, 5}}) {
+  struct Case {
+    Point Cell;
+    TPress Outcome;
+  };
+  for (const Case& c : {Case{{-1, 3}, TPress::OffBoard}, Case{{20, 0}, TPress::OffBoard},
+                        Case{{0, 20}, TPress::OffBoard}, Case{{4, 4}, TPress::Taken},
+                        Case{{5, 5}, TPress::Taken}}) {
     view.Clear();
-    match.HumanMove(p);
+    EXPECT_EQ(match.HumanMove(c.Cell), c.Outcome) << c.Cell.X << "," << c.Cell.Y;
     // The board is redrawn, nothing is placed, nobody is asked.
     EXPECT_EQ(view.Names(), Names{"DrawBoard"});
   }
   EXPECT_TRUE(white.Requests.empty());
   EXPECT_EQ(match.History().Played(), 0u);
+  EXPECT_TRUE(view.Placed.empty());
+
+  // While white thinks, and after the end, a press on an empty cell is
+  // refused with its reason.
+  EXPECT_EQ(match.HumanMove({9, 9}), TPress::Placed);
+  EXPECT_EQ(match.HumanMove({3, 3}), TPress::Awaiting);
+  white.Answer({10, 10});
+  match.Game().GameOver = true;
+  EXPECT_EQ(match.HumanMove({3, 3}), TPress::GameOver);
+  EXPECT_EQ(match.Game().Board[3][3], CellEmpty);
+}
+
+TEST_F(MatchTest, StonesOfAGameAgainstTheHumanAreToldAsPlayed) {
+  // A reply at once, a later reply, then the human's winning stone.
+  white.AtOnce = {{10, 10}};
+  match.HumanMove({9, 9});
+  EXPECT_EQ(view.Placed, (Names{"B 9,9", "W 10,10"}));
+  match.HumanMove({8, 9});
+  EXPECT_EQ(view.Placed.size(), 3u);
+  white.Answer({11, 11});
+  EXPECT_EQ(view.Placed.back(), "W 11,11");
+  PutStones({{5, 9}, {6, 9}, {7, 9}}, {});
+  match.HumanMove({4, 9});
+  ASSERT_TRUE(match.Game().GameOver);
+  EXPECT_EQ(view.Placed.back(), "B 4,9");
+
+  // Undo and redo move no stone of their own; white's opening is told.
+  view.Placed.clear();
+  ASSERT_TRUE(match.Undo());
+  ASSERT_TRUE(match.Redo());
+  EXPECT_TRUE(view.Placed.empty());
+  white.AtOnce = {{9, 9}};
+  match.NewGame(TGameKind::ComputerFirst);
+  EXPECT_EQ(view.Placed, Names{"W 9,9"});
+
+  // Automatic play tells none of its stones.
+  view.Placed.clear();
+  random.Script = {0, 0};
+  white.AtOnce = {{5, 10}};
+  black.AtOnce = {{6, 5}};
+  match.NewGame(TGameKind::Automatic);
+  EXPECT_EQ(Stones(match.Game().Board, CellComputer), 1);
+  EXPECT_EQ(Stones(match.Game().Board, CellHuman), 2);
+  EXPECT_TRUE(view.Placed.empty());
 }
 
 TEST_F(MatchTest, FivesEndTheGameWithTheirMessage) {
@@ -458,12 +508,14 @@ TEST_F(MatchTest, AHintShowsUntilTheBoardChanges) {
 TEST_F(MatchTest, AHintIsNotAskedForWhenItCannotHelp) {
   match.SetHintPlayer(hints);
   match.HumanMove({9, 9});  // white thinks
-  match.AskHint();
+  EXPECT_FALSE(match.AskHint());
   EXPECT_TRUE(hints.Requests.empty());
   white.Answer({10, 10});
 
-  // Asked, then overtaken by a stone: the late answer is dropped.
-  match.AskHint();
+  // Asked, then overtaken by a stone: the late answer is dropped. Asked
+  // again meanwhile, it is still on its way and asked only once.
+  EXPECT_TRUE(match.AskHint());
+  EXPECT_TRUE(match.AskHint());
   ASSERT_EQ(hints.Requests.size(), 1u);
   white.AtOnce = {{11, 11}};
   match.HumanMove({3, 3});
@@ -475,11 +527,11 @@ TEST_F(MatchTest, AHintIsNotAskedForWhenItCannotHelp) {
   random.Script = {0, 0};
   match.NewGame(TGameKind::Automatic);
   white.Answer({5, 10});
-  match.AskHint();
+  EXPECT_FALSE(match.AskHint());
   EXPECT_EQ(hints.Requests.size(), 1u);
   match.NewGame(TGameKind::HumanFirst);
   match.Game().GameOver = true;
-  match.AskHint();
+  EXPECT_FALSE(match.AskHint());
   EXPECT_EQ(hints.Requests.size(), 1u);
 }
 

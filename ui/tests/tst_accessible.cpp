@@ -19,8 +19,16 @@ using namespace uitest;
 namespace {
 
 QList<QPair<QObject*, QAccessible::Event>> accessibleEvents;
+// The notifications shown, each as "the object it belongs to: its name".
+QStringList notificationsShown;
 void RecordAccessibleEvent(QAccessibleEvent* event) {
   accessibleEvents.append({event->object(), event->type()});
+  QAccessibleInterface* face = event->accessibleInterface();
+  if (event->type() == QAccessible::ObjectShow && face && face->role() == QAccessible::Notification) {
+    QAccessibleInterface* parent = face->parent();
+    notificationsShown << (parent && parent->object() ? parent->object()->objectName() : QString()) +
+                              QStringLiteral(": ") + face->text(QAccessible::Name);
+  }
 }
 
 int DescriptionEvents(QObject* object) {
@@ -96,6 +104,39 @@ class TestAccessible : public QObject {
     QVERIFY(!Told(board, QAccessible::Description).contains(QStringLiteral("光标")));
     QVERIFY(Told(board, QAccessible::Description).startsWith(QStringLiteral("最后：黑棋 A20，白棋 ")));
     QVERIFY(DescriptionEvents(board) > beforePress);
+  }
+
+  // Orca speaks a notification that shows, by its name: the announcements
+  // reach it as the board's notification child showing.
+  void announcementsShowAsTheBoardsNotification() {
+    TSeededRandom random(23);
+    TMainForm form(random);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* board = form.BoardView;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(board);
+    QVERIFY(face);
+    const int last = face->childCount() - 1;
+    QVERIFY(last >= 0);
+    QAccessibleInterface* announcer = face->child(last);
+    QVERIFY(announcer);
+    QCOMPARE(announcer->role(), QAccessible::Notification);
+    QCOMPARE(face->indexOfChild(announcer), last);
+    QCOMPARE(announcer->parent()->object(), board);
+    QVERIFY(QAccessible::uniqueId(announcer) != 0);
+
+    notificationsShown.clear();
+    Key(board, Qt::Key_Down);
+    Key(board, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    // One announcement for the keys of one pass of the event loop.
+    QCOMPARE(notificationsShown, QStringList{QStringLiteral("Board: J11，空。J10，空。")});
+    Key(board, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(notificationsShown.size(), 2);
+    QVERIFY2(notificationsShown[1].startsWith(QStringLiteral("Board: 黑棋 J10。白棋 ")),
+             qPrintable(notificationsShown[1]));
+    QCOMPARE(announcer->text(QAccessible::Name), notificationsShown[1].mid(7));
   }
 
   void theResultIsToldOnceAndTheBlinkSendsNothing() {

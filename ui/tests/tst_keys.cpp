@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// Playing by keys: the cursor, Undo and Redo, and Qt's own texts in Chinese.
+// Playing by keys: the cursor, Undo and Redo, what the screen reader is told,
+// and Qt's own texts in Chinese.
 #include <QtTest>
 #include <memory>
 
@@ -59,6 +60,31 @@ void CursorTo(TMainForm& form, Point cell) {
 }
 
 QImage Shot(TMainForm& form) { return form.BoardView->grab().toImage(); }
+
+// What the screen reader was told after `act`, once control is back in the
+// event loop: one joined announcement, or none.
+template <typename Act>
+QStringList Told(TMainForm& form, Act act) {
+  QCoreApplication::processEvents();  // what earlier keys left to say
+  QSignalSpy spy(form.BoardView, &TBoardWidget::Announced);
+  act();
+  QCoreApplication::processEvents();
+  QStringList said;
+  for (const QList<QVariant>& args : spy) said << args.at(0).toString();
+  return said;
+}
+QStringList ToldAfterKey(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+  return Told(form, [&] { QTest::keyClick(form.BoardView, key, mods); });
+}
+QStringList One(const QString& text) { return {text}; }
+
+// A player that never answers, so that the match waits for it.
+class TSilentPlayer final : public TPlayer {
+ public:
+  void StartGame() override {}
+  void RequestMove(int, const BoardGrid&, CellCode) override {}
+  void Cancel() override {}
+};
 
 }  // namespace
 
@@ -301,11 +327,88 @@ class TestKeys : public QObject {
     // The ring, 7.5 pixels from the square's middle, in the hint's colour.
     QCOMPARE(Shot(*form).pixelColor(CellPixel(hint.X, hint.Y) + QPoint(7, 0)), HintColour);
     QVERIFY(form->BoardView->accessibleDescription().contains(QStringLiteral("提示：") + CellName(hint)));
+    // Told when found, and again when the cursor comes to its cell.
+    QCoreApplication::processEvents();
+    QCOMPARE(form->BoardView->LastAnnouncement(), QStringLiteral("提示：") + CellName(hint) + QStringLiteral("。"));
+    CursorTo(*form, {hint.X + 1, hint.Y});
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Left), One(CellName(hint) + QStringLiteral("，空，提示。")));
 
     QTest::mouseClick(form->BoardView, Qt::LeftButton, {}, CellPixel(12, 3));
     QVERIFY(!form->BoardView->Hint());
     QVERIFY(!form->BoardView->accessibleDescription().contains(QStringLiteral("提示")));
     QCOMPARE(Shot(*form).pixelColor(CellPixel(7, 7) + QPoint(7, 0)), empty);
+  }
+
+  void eachKeyTellsTheScreenReaderWhatItDid() {
+    TSeededRandom random(17);
+    auto form = ActiveForm(random);
+    const QString N = QStringLiteral("没有可悔的棋。");
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Down), One(QStringLiteral("J11，空。")));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Down), One(QStringLiteral("J10，空。")));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Z, Qt::ControlModifier), One(N));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Y, Qt::ControlModifier), One(QStringLiteral("没有可重下的棋。")));
+
+    // The stone and the reply in one announcement, so that neither cuts
+    // the other off.
+    const QStringList played = ToldAfterKey(*form, Qt::Key_Return);
+    QCOMPARE(form->History.Played(), std::size_t{2});
+    const Point reply = form->History.Moves()[1].Cell;
+    QCOMPARE(played, One(QStringLiteral("黑棋 J10。白棋 ") + CellName(reply) + QStringLiteral("。")));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Space), One(QStringLiteral("J10 已有黑棋。")));
+    // The cursor on a stone, and against the edge, where it stays.
+    CursorTo(*form, {reply.X, reply.Y + (reply.Y < 19 ? 1 : -1)});
+    QCOMPARE(ToldAfterKey(*form, reply.Y < 19 ? Qt::Key_Up : Qt::Key_Down),
+             One(CellName(reply) + QStringLiteral("，白棋。")));
+    CursorTo(*form, {0, 19});
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Left), One(QStringLiteral("A1，空。")));
+
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Z, Qt::ControlModifier),
+             One(QStringLiteral("悔棋。空棋盘。轮到黑棋。")));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Y, Qt::ControlModifier),
+             One(QStringLiteral("重下。最后：黑棋 J10，白棋 ") + CellName(reply) + QStringLiteral("。轮到黑棋。")));
+  }
+
+  void theResultIsToldAfterTheWinningStoneAndFinishedGamesRefuseKeys() {
+    TSeededRandom random(5);
+    auto form = ActiveForm(random);
+    FourInARow(*form);
+    CursorTo(*form, {7, 7});
+    const QString won = QStringLiteral("对局结束，黑棋五连获胜。");
+    TBoxCatcher boxes;
+    // The stone is said before the box is read, the result after it.
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Return), (QStringList{QStringLiteral("黑棋 H13。"), won}));
+    QCOMPARE(boxes.Seen().size(), std::size_t{1});
+    Reactivate(*form);
+    CursorTo(*form, {12, 12});
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Return), One(won));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_H), One(QStringLiteral("现在不能提示。")));
+    // Undo reopens the game; redo puts the five back and tells the result
+    // after the moves.
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Z, Qt::ControlModifier),
+             One(QStringLiteral("悔棋。最后：黑棋 G13，白棋 M5。轮到黑棋。")));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Y, Qt::ControlModifier),
+             One(QStringLiteral("重下。最后：白棋 M5，黑棋 H13。") + won));
+  }
+
+  void keysWhileTheComputerThinksAreToldToWait() {
+    TSeededRandom random(3);
+    TPlayers players{std::make_unique<TSilentPlayer>(), std::make_unique<TSilentPlayer>()};
+    TMainForm form(random, std::move(players));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QStringList wait = One(QStringLiteral("计算机正在思考。"));
+    QCOMPARE(Told(form, [&] { QTest::mouseClick(form.BoardView, Qt::LeftButton, {}, CellPixel(9, 9)); }),
+             One(QStringLiteral("黑棋 J11。计算机正在思考。")));
+    QVERIFY(form.Thinking());
+    QCOMPARE(Told(form, [&] { QTest::mouseClick(form.BoardView, Qt::LeftButton, {}, CellPixel(3, 3)); }), wait);
+    QCOMPARE(ToldAfterKey(form, Qt::Key_Z, Qt::ControlModifier), wait);
+    QCOMPARE(ToldAfterKey(form, Qt::Key_Y, Qt::ControlModifier), wait);
+    QCOMPARE(ToldAfterKey(form, Qt::Key_H), One(QStringLiteral("现在不能提示。")));
+    // A press in the margin plays nothing and says nothing.
+    form.NUser->trigger();
+    QCOMPARE(Told(form, [&] { QTest::mouseClick(form.BoardView, Qt::LeftButton, {}, QPoint(540, 540)); }),
+             QStringList());
   }
 
   void resultBoxButtonReadsInChinese() {
