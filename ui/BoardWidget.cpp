@@ -182,6 +182,11 @@ void TBoardWidget::FlushAnnouncements() {
   lastAnnouncement_ = pending_.join(QString()) + pendingLast_.join(QString());
   pending_.clear();
   pendingLast_.clear();
+  // With no screen reader listening there is nobody to tell.
+  if (!QAccessible::isActive()) {
+    emit Announced(lastAnnouncement_);
+    return;
+  }
   auto* announcer = static_cast<TAnnouncerAccessible*>(Announcer());
   announcer->SetText(lastAnnouncement_);
   QAccessibleEvent event(announcer, QAccessible::ObjectShow);
