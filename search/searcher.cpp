@@ -30,6 +30,11 @@ constexpr std::size_t ThreatCacheEntries = std::size_t{1} << 16;
 // them lose.
 constexpr int Branching = 14;
 constexpr int RootBranching = 40;
+// Fours in the VCF searches inside the tree, and at its leaves.
+constexpr int NodeVcfDepth = 10;
+constexpr int LeafVcfDepth = 6;
+// Added to the rank of the moves that may stop the opponent's VCF.
+constexpr int Focus = 1 << 28;
 // Threat searches at the root: depth in threats, share of the node budget.
 constexpr int RootVctDepth = 7;
 constexpr int DefenceVctDepth = 5;
@@ -210,11 +215,10 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
   }
   if (Position.ShapeCount(side, TShape::OpenFour) > 0) return Win - ply - 2;
   const bool threatened = Position.ShapeCount(other, TShape::OpenFour) > 0;
+  TThreatSearch threats(Position, Control, Cache);
+  const int ourFours = Position.ShapeCount(side, TShape::Four) + Position.ShapeCount(side, TShape::FourThree);
   if (depth <= 0 && !threatened) {
-    if (Position.ShapeCount(side, TShape::FourThree) > 0) {
-      TThreatSearch threats(Position, Control, Cache);
-      if (threats.Vcf(side, 4)) return Win - ply - 8;
-    }
+    if (ourFours > 0 && threats.Vcf(side, LeafVcfDepth)) return Win - ply - 2 * LeafVcfDepth;
     return Evaluate(side);
   }
 
@@ -229,24 +233,46 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
         return score;
     }
   }
+  if (!threatened && ourFours > 0 && threats.Vcf(side, NodeVcfDepth)) return Win - ply - 2 * NodeVcfDepth;
+  if (Control.Aborted()) return Evaluate(side);
 
   TMoveList moves;
+  // How many moves come first and are searched whatever happens.
+  int limit = 0;
+  bool focused = false;
   if (threatened) {
     ThreatenedMoves(side, moves);
     if (moves.Size == 0) return -(Win - ply - 3);
+    limit = moves.Size;
   } else {
     QuietMoves(side, moves);
     if (moves.Size == 0) return 0;  // a full board
+    limit = std::min(moves.Size, Branching);
+    // The opponent wins by fours if we let it: its fours and blocks, and
+    // our own fours, are where a defence can be.
+    const int theirFours = Position.ShapeCount(other, TShape::Four) + Position.ShapeCount(other, TShape::FourThree);
+    TDefenceList path;
+    if (theirFours > 0 && threats.Vcf(other, NodeVcfDepth, nullptr, &path)) {
+      focused = true;
+      for (int i = 0; i < moves.Size; ++i) {
+        const int cell = moves.Cells[i];
+        if (path.Contains(cell) || IsFour(Position.ShapeAt(side, cell))) moves.Ranks[i] += Focus;
+      }
+    }
   }
   if (tableMove != NoCell)
     for (int i = 0; i < moves.Size; ++i)
       if (moves.Cells[i] == tableMove) moves.Ranks[i] = 1 << 30;
   moves.Sort();
+  if (focused) {
+    limit = 0;
+    while (limit < moves.Size && moves.Ranks[limit] >= Focus) ++limit;
+    limit = std::max(limit, 1);
+  }
 
   const int alphaStart = alpha;
   int best = -Infinity;
   int bestMove = moves.Cells[0];
-  const int limit = threatened ? moves.Size : std::min(moves.Size, Branching);
   for (int i = 0; i < moves.Size; ++i) {
     // Past the branching limit only while every move so far loses.
     if (i >= limit && best > -WinBound) break;
