@@ -31,7 +31,7 @@ constexpr std::size_t ThreatCacheEntries = std::size_t{1} << 16;
 constexpr int Branching = 14;
 constexpr int RootBranching = 40;
 // Fours in the VCF searches inside the tree, and at its leaves.
-constexpr int NodeVcfDepth = 10;
+constexpr int NodeVcfDepth = 8;
 constexpr int LeafVcfDepth = 6;
 // Added to the rank of the moves that may stop the opponent's VCF.
 constexpr int Focus = 1 << 28;
@@ -252,7 +252,7 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
     // our own fours, are where a defence can be.
     const int theirFours = Position.ShapeCount(other, TShape::Four) + Position.ShapeCount(other, TShape::FourThree);
     TDefenceList path;
-    if (theirFours > 0 && threats.Vcf(other, NodeVcfDepth, nullptr, &path)) {
+    if (depth >= 2 && theirFours > 0 && threats.Vcf(other, NodeVcfDepth, nullptr, &path)) {
       focused = true;
       for (int i = 0; i < moves.Size; ++i) {
         const int cell = moves.Cells[i];
@@ -360,12 +360,12 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
   TThreatSearch threats(Position, Control, Cache);
   int first = NoCell;
   // Our own forced wins.
-  Control.StartPhase(nominal / 10, 0.1);
+  Control.StartPhase(nominal / 20, 0.05);
   bool win = threats.Vcf(side, VcfDepth, &first);
   Control.EndPhase();
   if (win && first != NoCell) return finish(first, Win - 3, true);
   if (!Control.Aborted()) {
-    Control.StartPhase(nominal / 6, 0.15);
+    Control.StartPhase(nominal / 8, 0.12);
     win = threats.Vct(side, RootVctDepth, &first);
     Control.EndPhase();
     if (win && first != NoCell) return finish(first, Win - 5, true);
@@ -391,7 +391,7 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
   // stop them (and our fours, which gain a move), when any does.
   if (!Control.Aborted()) {
     for (int kind = 0; kind < 2; ++kind) {
-      Control.StartPhase(nominal / 6, 0.15);
+      Control.StartPhase(kind == 0 ? nominal / 10 : nominal / 8, kind == 0 ? 0.1 : 0.12);
       const bool theyWin = kind == 0 ? threats.Vcf(other, VcfDepth) : threats.Vct(other, DefenceVctDepth);
       if (!theyWin || Control.Over()) {
         Control.EndPhase();
