@@ -158,8 +158,10 @@ struct TSearcher::TImpl {
     e.Bound = bound;
   }
 
+  // The side to move plays next: its chances count half as much again as
+  // the opponent's.
   int Evaluate(CellCode side) const {
-    const std::int64_t diff = Position.Total(side) - Position.Total(Opponent(side));
+    const std::int64_t diff = (Position.Total(side) * 3 - Position.Total(Opponent(side)) * 2) / 2;
     return static_cast<int>(std::clamp<std::int64_t>(diff, -EvalLimit, EvalLimit));
   }
 
