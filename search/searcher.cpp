@@ -199,7 +199,6 @@ struct TSearcher::TImpl {
   std::uint16_t Generation = 0;
   std::array<std::int32_t, PaddedCells> Tie{};
   TMoveList RootMoves;
-  std::array<int, BoardSize * BoardSize> RootScores{};
 };
 
 int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode side) {
@@ -322,7 +321,6 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
     }
     Position.Unmake();
     if (Control.Aborted()) return alpha;
-    RootScores[i] = score;
     if (score > alpha) {
       alpha = score;
       bestIndex = i;
@@ -470,8 +468,8 @@ TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSe
 TSearchLimits LimitsOfLevel(int level) {
   switch (level) {
     case 2: return {120, 12'000};
-    case 3: return {1000, 100'000};
-    case 4: return {4000, 400'000};
+    case 3: return {1000, 80'000};
+    case 4: return {4000, 480'000};
     default: return {};
   }
 }
