@@ -20,9 +20,8 @@ class TControl {
     nodeLimit_ = nodeLimit;
     stop_ = stop;
     aborted_ = false;
-    start_ = TClock::now();
     hasDeadline_ = timeMs > 0;
-    deadline_ = start_ + std::chrono::milliseconds(timeMs);
+    deadline_ = TClock::now() + std::chrono::milliseconds(timeMs);
     phaseNodes_ = 0;
     phaseDeadline_ = deadline_;
     hasPhaseDeadline_ = hasDeadline_;
@@ -75,7 +74,6 @@ class TControl {
   bool phaseOver_ = false;
   bool hasDeadline_ = false;
   bool hasPhaseDeadline_ = false;
-  TClock::time_point start_{};
   TClock::time_point deadline_{};
   TClock::time_point phaseDeadline_{};
 };

@@ -30,6 +30,11 @@ constexpr std::size_t ThreatCacheEntries = std::size_t{1} << 16;
 // them lose.
 constexpr int Branching = 14;
 constexpr int RootBranching = 40;
+// Fours in the VCF searches inside the tree, and at its leaves.
+constexpr int NodeVcfDepth = 8;
+constexpr int LeafVcfDepth = 6;
+// Added to the rank of the moves that may stop the opponent's VCF.
+constexpr int Focus = 1 << 28;
 // Threat searches at the root: depth in threats, share of the node budget.
 constexpr int RootVctDepth = 7;
 constexpr int DefenceVctDepth = 5;
@@ -153,8 +158,10 @@ struct TSearcher::TImpl {
     e.Bound = bound;
   }
 
+  // The side to move plays next: its chances count half as much again as
+  // the opponent's.
   int Evaluate(CellCode side) const {
-    const std::int64_t diff = Position.Total(side) - Position.Total(Opponent(side));
+    const std::int64_t diff = (Position.Total(side) * 3 - Position.Total(Opponent(side)) * 2) / 2;
     return static_cast<int>(std::clamp<std::int64_t>(diff, -EvalLimit, EvalLimit));
   }
 
@@ -192,7 +199,6 @@ struct TSearcher::TImpl {
   std::uint16_t Generation = 0;
   std::array<std::int32_t, PaddedCells> Tie{};
   TMoveList RootMoves;
-  std::array<int, BoardSize * BoardSize> RootScores{};
 };
 
 int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode side) {
@@ -210,11 +216,10 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
   }
   if (Position.ShapeCount(side, TShape::OpenFour) > 0) return Win - ply - 2;
   const bool threatened = Position.ShapeCount(other, TShape::OpenFour) > 0;
+  TThreatSearch threats(Position, Control, Cache);
+  const int ourFours = Position.ShapeCount(side, TShape::Four) + Position.ShapeCount(side, TShape::FourThree);
   if (depth <= 0 && !threatened) {
-    if (Position.ShapeCount(side, TShape::FourThree) > 0) {
-      TThreatSearch threats(Position, Control, Cache);
-      if (threats.Vcf(side, 4)) return Win - ply - 8;
-    }
+    if (ourFours > 0 && threats.Vcf(side, LeafVcfDepth)) return Win - ply - 2 * LeafVcfDepth;
     return Evaluate(side);
   }
 
@@ -229,24 +234,46 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
         return score;
     }
   }
+  if (!threatened && ourFours > 0 && threats.Vcf(side, NodeVcfDepth)) return Win - ply - 2 * NodeVcfDepth;
+  if (Control.Aborted()) return Evaluate(side);
 
   TMoveList moves;
+  // How many moves come first and are searched whatever happens.
+  int limit = 0;
+  bool focused = false;
   if (threatened) {
     ThreatenedMoves(side, moves);
     if (moves.Size == 0) return -(Win - ply - 3);
+    limit = moves.Size;
   } else {
     QuietMoves(side, moves);
     if (moves.Size == 0) return 0;  // a full board
+    limit = std::min(moves.Size, Branching);
+    // The opponent wins by fours if we let it: its fours and blocks, and
+    // our own fours, are where a defence can be.
+    const int theirFours = Position.ShapeCount(other, TShape::Four) + Position.ShapeCount(other, TShape::FourThree);
+    TDefenceList path;
+    if (depth >= 2 && theirFours > 0 && threats.Vcf(other, NodeVcfDepth, nullptr, &path)) {
+      focused = true;
+      for (int i = 0; i < moves.Size; ++i) {
+        const int cell = moves.Cells[i];
+        if (path.Contains(cell) || IsFour(Position.ShapeAt(side, cell))) moves.Ranks[i] += Focus;
+      }
+    }
   }
   if (tableMove != NoCell)
     for (int i = 0; i < moves.Size; ++i)
       if (moves.Cells[i] == tableMove) moves.Ranks[i] = 1 << 30;
   moves.Sort();
+  if (focused) {
+    limit = 0;
+    while (limit < moves.Size && moves.Ranks[limit] >= Focus) ++limit;
+    limit = std::max(limit, 1);
+  }
 
   const int alphaStart = alpha;
   int best = -Infinity;
   int bestMove = moves.Cells[0];
-  const int limit = threatened ? moves.Size : std::min(moves.Size, Branching);
   for (int i = 0; i < moves.Size; ++i) {
     // Past the branching limit only while every move so far loses.
     if (i >= limit && best > -WinBound) break;
@@ -294,7 +321,6 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
     }
     Position.Unmake();
     if (Control.Aborted()) return alpha;
-    RootScores[i] = score;
     if (score > alpha) {
       alpha = score;
       bestIndex = i;
@@ -334,12 +360,12 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
   TThreatSearch threats(Position, Control, Cache);
   int first = NoCell;
   // Our own forced wins.
-  Control.StartPhase(nominal / 10, 0.1);
+  Control.StartPhase(nominal / 20, 0.05);
   bool win = threats.Vcf(side, VcfDepth, &first);
   Control.EndPhase();
   if (win && first != NoCell) return finish(first, Win - 3, true);
   if (!Control.Aborted()) {
-    Control.StartPhase(nominal / 6, 0.15);
+    Control.StartPhase(nominal / 8, 0.12);
     win = threats.Vct(side, RootVctDepth, &first);
     Control.EndPhase();
     if (win && first != NoCell) return finish(first, Win - 5, true);
@@ -365,7 +391,7 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
   // stop them (and our fours, which gain a move), when any does.
   if (!Control.Aborted()) {
     for (int kind = 0; kind < 2; ++kind) {
-      Control.StartPhase(nominal / 6, 0.15);
+      Control.StartPhase(kind == 0 ? nominal / 10 : nominal / 8, kind == 0 ? 0.1 : 0.12);
       const bool theyWin = kind == 0 ? threats.Vcf(other, VcfDepth) : threats.Vct(other, DefenceVctDepth);
       if (!theyWin || Control.Over()) {
         Control.EndPhase();
@@ -442,8 +468,8 @@ TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSe
 TSearchLimits LimitsOfLevel(int level) {
   switch (level) {
     case 2: return {120, 12'000};
-    case 3: return {1000, 100'000};
-    case 4: return {4000, 400'000};
+    case 3: return {1000, 80'000};
+    case 4: return {4000, 480'000};
     default: return {};
   }
 }

@@ -29,23 +29,29 @@ namespace tavrin {
 namespace {
 
 // Openings around the middle (9, 9): black's and white's stones in turn,
-// as steps from the middle. Each leaves a position with no clear edge.
+// as steps from the middle, black to move after four stones and white after
+// three. Drawn at random within two cells of the middle and kept where the
+// searcher at level 2, playing itself four times, won both with black and
+// with white: neither side starts with a won game.
 struct TOpening {
   int Stones;
   int Dx[4];
   int Dy[4];
 };
 constexpr TOpening Openings[] = {
-    {2, {0, 1}, {0, 0}},           {2, {0, 1}, {0, 1}},           {2, {0, 2}, {0, 0}},
-    {2, {0, 2}, {0, 1}},           {2, {0, 2}, {0, 2}},           {2, {0, 1}, {0, 2}},
-    {3, {0, 1, 1}, {0, 0, 1}},     {3, {0, 1, 2}, {0, 1, 0}},     {3, {0, 1, -1}, {0, 0, 1}},
-    {3, {0, 1, 0}, {0, 1, 2}},     {3, {0, 2, 1}, {0, 0, 2}},     {3, {0, 1, 2}, {0, 0, 2}},
-    {3, {0, 1, 2}, {0, 1, 2}},     {3, {0, 0, 2}, {0, 1, 1}},     {3, {0, 2, -1}, {0, 1, 1}},
-    {3, {0, 1, -1}, {0, 1, -1}},   {4, {0, 1, 1, 0}, {0, 0, 1, 1}}, {4, {0, 1, -1, 0}, {0, 1, 1, 2}},
-    {4, {0, 2, 1, -1}, {0, 0, 1, 1}}, {4, {0, 1, 2, 2}, {0, 1, 0, 1}}, {4, {0, 0, 1, 2}, {0, 2, 1, 1}},
-    {4, {0, 1, 0, -1}, {0, 2, 1, 0}}, {4, {0, 2, 2, 0}, {0, 2, 0, 2}}, {4, {0, 1, 1, -1}, {0, -1, 1, 1}},
-    {4, {0, 3, 1, 2}, {0, 0, 1, 1}}, {4, {0, 0, 2, -2}, {0, 2, 1, 1}}, {4, {0, 1, -2, -1}, {0, -1, 1, 2}},
-    {4, {0, -1, 2, 1}, {0, 1, 1, 2}}, {4, {0, 2, 1, 3}, {0, 0, -1, 1}}, {4, {0, 1, 2, 3}, {0, 2, 1, 2}},
+    {3, {0, 2, -2}, {0, 0, -2}}, {4, {0, 0, -1, -1}, {0, -1, -2, -1}}, {3, {0, 1, 1}, {0, 1, 2}},
+    {3, {0, -2, -2}, {0, -2, 0}}, {4, {0, 2, 2, -1}, {0, -2, 1, 0}}, {3, {0, -1, -1}, {0, -2, 2}},
+    {3, {0, 1, 2}, {0, -2, -1}}, {4, {0, 1, 1, 0}, {0, -1, 1, -1}}, {3, {0, -1, 2}, {0, 2, 0}},
+    {4, {0, -2, 1, 2}, {0, -1, -2, -2}}, {4, {0, 1, 1, 1}, {0, -2, 0, -1}}, {3, {0, 1, 2}, {0, 0, -1}},
+    {4, {0, 2, -1, -1}, {0, -1, -2, 2}}, {4, {0, 2, 0, -1}, {0, 2, -2, -2}}, {3, {0, 2, -1}, {0, 2, -1}},
+    {3, {0, 1, -2}, {0, -1, 1}}, {4, {0, -2, -2, -1}, {0, 2, -1, -1}}, {4, {0, -2, 0, 0}, {0, 1, -2, 1}},
+    {4, {0, -2, 2, -1}, {0, 2, 2, 0}}, {3, {0, 2, -1}, {0, 0, -2}}, {4, {0, -1, 2, 1}, {0, 0, -1, 2}},
+    {4, {0, 2, -1, 1}, {0, 1, -2, -2}}, {4, {0, -2, 2, 0}, {0, 0, -2, -2}}, {3, {0, -2, 2}, {0, -1, 1}},
+    {4, {0, 1, -2, -1}, {0, -1, -2, 0}}, {3, {0, -1, -1}, {0, -1, -2}}, {3, {0, 2, -1}, {0, 1, 2}},
+    {4, {0, -1, 0, 2}, {0, 1, -1, 2}}, {4, {0, 2, -1, 2}, {0, 2, 2, 0}}, {3, {0, -2, 0}, {0, 1, -2}},
+    {3, {0, -2, -2}, {0, 2, 0}}, {4, {0, 1, -1, -2}, {0, 1, 1, 1}}, {4, {0, 2, -1, 2}, {0, -1, 1, 0}},
+    {3, {0, 2, 0}, {0, -1, 2}}, {3, {0, 1, 1}, {0, 2, 0}}, {3, {0, 1, 1}, {0, -1, -2}},
+    {4, {0, 1, -1, 1}, {0, 0, -1, -2}}, {3, {0, 0, -2}, {0, 2, -2}},
 };
 constexpr int OpeningCount = sizeof(Openings) / sizeof(Openings[0]);
 constexpr int Middle = BoardSize / 2 - 1;
@@ -69,8 +75,14 @@ class TLevelPlayer {
   void NewGame() {
     if (searcher_) searcher_->Clear();
   }
-  std::optional<Point> Move(const BoardGrid& board, CellCode side) {
-    if (searcher_) return searcher_->Search(board, side, LimitsOfLevel(level_)).Move;
+  // The move, and in `claimsWin` whether the player said it wins by force.
+  std::optional<Point> Move(const BoardGrid& board, CellCode side, bool& claimsWin) {
+    claimsWin = false;
+    if (searcher_) {
+      const TSearchResult result = searcher_->Search(board, side, LimitsOfLevel(level_));
+      claimsWin = result.ForcedWin;
+      return result.Move;
+    }
     TSilentView view;
     TGameState scratch(view);
     scratch.Board = AsWhite(board, side);
@@ -89,10 +101,17 @@ struct TTally {
   int Draws = 0;
   int WinsAsBlack = 0;
   int WinsAsWhite = 0;
+  int FalseClaims = 0;  // games a side said it had won by force and did not win
 };
 
-// One game; returns the winner's code or CellEmpty for a draw.
-CellCode PlayGame(const TOpening& opening, TLevelPlayer& black, TLevelPlayer& white, bool verbose, int game) {
+struct TGameEnd {
+  CellCode Winner = CellEmpty;  // CellEmpty for a draw
+  bool FalseClaim = false;
+};
+
+// One game: the winner, and whether a side claimed a forced win it did not
+// bring home.
+TGameEnd PlayGame(const TOpening& opening, TLevelPlayer& black, TLevelPlayer& white, bool verbose, int game) {
   BoardGrid board{};
   for (int i = 0; i < opening.Stones; ++i)
     board[Middle + opening.Dx[i]][Middle + opening.Dy[i]] = i % 2 == 0 ? CellHuman : CellComputer;
@@ -100,23 +119,32 @@ CellCode PlayGame(const TOpening& opening, TLevelPlayer& black, TLevelPlayer& wh
   black.NewGame();
   white.NewGame();
   int moves = opening.Stones;
+  bool claimed[2] = {false, false};
+  const auto end = [&](CellCode winner) {
+    const bool falseClaim = (claimed[0] && winner != CellHuman) || (claimed[1] && winner != CellComputer);
+    if (falseClaim) std::fprintf(stderr, "game %d: a forced win was claimed and not won\n", game);
+    return TGameEnd{winner, falseClaim};
+  };
   while (HasEmptyCell(board)) {
     TLevelPlayer& player = side == CellHuman ? black : white;
-    const std::optional<Point> move = player.Move(board, side);
+    bool claimsWin = false;
+    const std::optional<Point> move = player.Move(board, side, claimsWin);
+    const CellCode other = side == CellHuman ? CellComputer : CellHuman;
     if (!move || !OnBoard(*move) || board[move->X][move->Y] != CellEmpty) {
       std::fprintf(stderr, "game %d: illegal move by %s\n", game, side == CellHuman ? "black" : "white");
-      return side == CellHuman ? CellComputer : CellHuman;
+      return end(other);
     }
+    claimed[side == CellHuman ? 0 : 1] |= claimsWin;
     board[move->X][move->Y] = side;
     ++moves;
     if (const auto five = FindFive(board)) {
       if (verbose) std::printf("game %d: %s wins after %d stones\n", game, side == CellHuman ? "black" : "white", moves);
-      return five->Code;
+      return end(five->Code);
     }
-    side = side == CellHuman ? CellComputer : CellHuman;
+    side = other;
   }
   if (verbose) std::printf("game %d: draw\n", game);
-  return CellEmpty;
+  return end(CellEmpty);
 }
 
 int Usage() {
@@ -167,9 +195,11 @@ int main(int argc, char** argv) {
       const bool aIsBlack = game % 2 == 0;
       const std::uint64_t gameSeed = seed * 1000003 + static_cast<std::uint64_t>(game);
       TLevelPlayer a(levelA, gameSeed), b(levelB, gameSeed + 7);
-      const CellCode winner = PlayGame(opening, aIsBlack ? a : b, aIsBlack ? b : a, verbose, game);
+      const TGameEnd result = PlayGame(opening, aIsBlack ? a : b, aIsBlack ? b : a, verbose, game);
+      const CellCode winner = result.Winner;
       const CellCode aSide = aIsBlack ? CellHuman : CellComputer;
       std::lock_guard<std::mutex> guard(lock);
+      tally.FalseClaims += result.FalseClaim;
       if (winner == CellEmpty) {
         ++tally.Draws;
       } else if (winner == aSide) {
@@ -188,5 +218,6 @@ int main(int argc, char** argv) {
   std::printf("level %d against level %d, %d games: %d wins (%d as black, %d as white), %d losses, %d draws: %.1f%%\n",
               levelA, levelB, games, tally.Wins, tally.WinsAsBlack, tally.WinsAsWhite, tally.Losses, tally.Draws,
               score);
+  if (tally.FalseClaims > 0) std::printf("forced wins claimed and not won: %d games\n", tally.FalseClaims);
   return 0;
 }

@@ -125,9 +125,9 @@ void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control,
   }
 }
 
-bool TThreatSearch::Vcf(CellCode attacker, int depth, int* first) {
+bool TThreatSearch::Vcf(CellCode attacker, int depth, int* first, TDefenceList* path) {
   if (first != nullptr) *first = NoCell;
-  return VcfNode(attacker, depth, first);
+  return VcfNode(attacker, depth, first, path);
 }
 
 bool TThreatSearch::Vct(CellCode attacker, int depth, int* first) {
@@ -135,7 +135,7 @@ bool TThreatSearch::Vct(CellCode attacker, int depth, int* first) {
   return VctNode(attacker, depth, first);
 }
 
-bool TThreatSearch::PlayFour(CellCode attacker, int cell, int depth) {
+bool TThreatSearch::PlayFour(CellCode attacker, int cell, int depth, TDefenceList* path) {
   position_.Make(cell, attacker);
   control_.Tick();
   const int block = FivePointThrough(position_, cell, attacker);
@@ -143,17 +143,22 @@ bool TThreatSearch::PlayFour(CellCode attacker, int cell, int depth) {
   if (block != NoCell) {
     position_.Make(block, Opponent(attacker));
     control_.Tick();
-    win = VcfNode(attacker, depth, nullptr);
+    win = VcfNode(attacker, depth, nullptr, path);
     position_.Unmake();
   }
   position_.Unmake();
+  if (win && path != nullptr) {
+    path->Add(cell);
+    path->Add(block);
+  }
   return win;
 }
 
-bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first) {
+bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first, TDefenceList* path) {
   const CellCode defender = Opponent(attacker);
   if (position_.ShapeCount(attacker, TShape::Five) > 0) {
     if (first != nullptr) *first = FindShape(position_, attacker, TShape::Five);
+    if (path != nullptr) path->Add(FindShape(position_, attacker, TShape::Five));
     return true;
   }
   if (control_.Over()) return false;
@@ -164,15 +169,28 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first) {
     const TShape shape = position_.ShapeAt(attacker, block);
     if (shape == TShape::OpenFour) {
       if (first != nullptr) *first = block;
+      if (path != nullptr) path->Add(block);
       return true;
     }
     if (!IsFour(shape) || depth <= 0) return false;
-    const bool win = PlayFour(attacker, block, depth - 1);
+    const bool win = PlayFour(attacker, block, depth - 1, path);
     if (win && first != nullptr) *first = block;
     return win;
   }
   if (position_.ShapeCount(attacker, TShape::OpenFour) > 0) {
-    if (first != nullptr) *first = FindShape(position_, attacker, TShape::OpenFour);
+    const int four = FindShape(position_, attacker, TShape::OpenFour);
+    if (first != nullptr) *first = four;
+    if (path != nullptr) {
+      // The open four and the cells that would stop it.
+      path->Add(four);
+      for (int dir = 0; dir < 4; ++dir) {
+        if (position_.LineAt(attacker, four, dir) < TLine::Four) continue;
+        for (int k = -4; k <= 4; ++k) {
+          const int q = four + k * LineStep[dir];
+          if (k != 0 && position_.IsEmpty(q)) path->Add(q);
+        }
+      }
+    }
     return true;
   }
   if (depth <= 0) return false;
@@ -181,7 +199,7 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first) {
   const std::uint64_t key = position_.Hash() ^ VcfSalt[SideIndex(attacker)];
   if (first == nullptr) {
     const int known = cache_.Probe(key, depth);
-    if (known >= 0) return known == 1;
+    if (known == 0 || (known == 1 && path == nullptr)) return known == 1;
   }
   TRankedCells<64> moves;
   const int last = position_.LastCell(1);
@@ -195,7 +213,7 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first) {
   }
   moves.Sort();
   for (int i = 0; i < moves.Size; ++i) {
-    if (PlayFour(attacker, moves.Cells[i], depth - 1)) {
+    if (PlayFour(attacker, moves.Cells[i], depth - 1, path)) {
       if (first != nullptr) *first = moves.Cells[i];
       if (!control_.Over()) cache_.Store(key, depth, true);
       return true;
@@ -228,7 +246,7 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
     if (first != nullptr) *first = FindShape(position_, attacker, TShape::OpenFour);
     return true;
   }
-  if (VcfNode(attacker, VctVcfDepth, first)) return true;
+  if (VcfNode(attacker, VctVcfDepth, first, nullptr)) return true;
   if (depth <= 0 || control_.Over()) return false;
   const std::uint64_t key = position_.Hash() ^ VctSalt[SideIndex(attacker)];
   if (first == nullptr) {
@@ -284,7 +302,7 @@ bool TThreatSearch::VctReply(CellCode attacker, int depth) {
   }
   if (position_.ShapeCount(attacker, TShape::OpenFour) == 0) return false;
   // A three: the defender wins first with fours of its own, or must stop it.
-  if (VcfNode(defender, DefenderVcfDepth, nullptr)) return false;
+  if (VcfNode(defender, DefenderVcfDepth, nullptr, nullptr)) return false;
   if (control_.Over()) return false;
   TDefenceList replies;
   OpenFourDefences(position_, attacker, control_, replies);

@@ -71,15 +71,17 @@ class TThreatSearch {
   // Whether `attacker`, to move, wins by fours alone, within `depth` fours.
   // On a win, `first` gets the first four (or the five). A search cut short
   // by the limits answers false.
-  bool Vcf(CellCode attacker, int depth, int* first = nullptr);
+  // With `path`, also the cells of the win found: the attacker's fours and
+  // the defender's blocks, where a defence has to be looked for.
+  bool Vcf(CellCode attacker, int depth, int* first = nullptr, TDefenceList* path = nullptr);
   // Whether `attacker`, to move, wins by fours and threes: `depth` counts
   // the threats, each followed by every defence that keeps the attacker from
   // an open four, and a defender that has a VCF of its own refutes a three.
   bool Vct(CellCode attacker, int depth, int* first = nullptr);
 
  private:
-  bool VcfNode(CellCode attacker, int depth, int* first);
-  bool PlayFour(CellCode attacker, int cell, int depth);
+  bool VcfNode(CellCode attacker, int depth, int* first, TDefenceList* path);
+  bool PlayFour(CellCode attacker, int cell, int depth, TDefenceList* path);
   bool VctNode(CellCode attacker, int depth, int* first);
   bool VctReply(CellCode attacker, int depth);
 

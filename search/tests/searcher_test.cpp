@@ -21,7 +21,7 @@ namespace {
 using testing::Diagram;
 
 constexpr std::size_t SmallTable = std::size_t{1} << 20;
-constexpr TSearchLimits Quick{0, 60'000};
+constexpr TSearchLimits Quick{0, 20'000};
 
 BoardGrid Swapped(BoardGrid board) {
   ForEachCell([&](int x, int y) {

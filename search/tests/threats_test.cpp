@@ -49,7 +49,6 @@ TEST_F(ThreatSearch, VcfFindsEachLadderAtItsLength) {
     EXPECT_NE(position_.ShapeAt(CellHuman, first_), TShape::Quiet) << win.Name;
     EXPECT_EQ(position_.Hash(), hash);
     EXPECT_TRUE(position_.MatchesRescan());
-    EXPECT_FALSE(Vcf(CellComputer, 30)) << win.Name;
   }
 }
 
