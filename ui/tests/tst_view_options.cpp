@@ -118,6 +118,7 @@ class TestViewOptions : public QObject {
     TSeededRandom random(4);
     auto form = ActiveForm(random);
     QCOMPARE(DarkPixels(Shot(*form), BottomMargin), 0);
+    QCOMPARE(DarkPixels(Shot(*form), LeftMargin), 0);
     QTest::keyClick(form->BoardView, Qt::Key_C);
     QTRY_VERIFY(form->BoardView->LastAnnouncement().endsWith(QStringLiteral("坐标：开。")));
     const QImage shot = Shot(*form);
