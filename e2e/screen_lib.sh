@@ -47,9 +47,12 @@ click_cell() {  # click_cell X Y
 }
 
 # Starts Xvfb on a display it picks itself (it writes the number to fd 3)
-# and exports DISPLAY. The screen is 1024x768 unless a size is given.
+# and exports DISPLAY. The screen is 1024x768 unless a size is given. With
+# -noreset the server stays up between one program's exit and the next
+# start: by default it resets when its last client leaves, and a client that
+# connects meanwhile is refused.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -br -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   eventually test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
