@@ -82,12 +82,7 @@ TPress TMatch::HumanMove(Point cell) {
 
   Place(cell, CellHuman);
   listener_.DrawBoard();
-  if (FindFive(game_.Board)) EndPlayers();
-  if (game_.CheckFive(true)) {
-    game_.GameOver = true;
-    listener_.GameEnded(true);
-    return TPress::Placed;
-  }
+  if (EndOnFive()) return TPress::Placed;
   // The human filled the last cell: white has no move; the board is
   // redrawn as after any reply.
   if (!HasEmptyCell(game_.Board)) {
@@ -100,12 +95,17 @@ TPress TMatch::HumanMove(Point cell) {
 
 std::optional<CellCode> TMatch::AfterReply() {
   listener_.DrawBoard();
-  if (FindFive(game_.Board)) EndPlayers();
-  if (game_.CheckFive(true)) {
-    game_.GameOver = true;
-    listener_.GameEnded(true);
-  }
+  EndOnFive();
   return std::nullopt;
+}
+
+bool TMatch::EndOnFive() {
+  // The players hear of the end before the result's message box opens.
+  if (FindFive(game_.Board)) EndPlayers();
+  if (!game_.CheckFive(true)) return false;
+  game_.GameOver = true;
+  listener_.GameEnded(true);
+  return true;
 }
 
 // ---- Automatic play ---------------------------------------------------------------

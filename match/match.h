@@ -126,6 +126,9 @@ class TMatch final : private TPlayerListener {
   // of the game on a five; in automatic play, the next side to ask.
   std::optional<CellCode> AfterReply();
   std::optional<CellCode> AfterAutomaticMove(CellCode side);
+  // In a game against the human: a five on the board ends the game with its
+  // message and its blink. Returns whether it did.
+  bool EndOnFive();
   void EndAutomaticGame(bool decided);
   void EndPlayers();
   void DropRequest();
