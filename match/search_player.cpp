@@ -16,7 +16,7 @@ TSearchPlayer::~TSearchPlayer() {
 
 void TSearchPlayer::Join() {
   if (!worker_.joinable()) return;
-  searcher_->Stop();
+  stop_->store(true);
   worker_.join();
 }
 
@@ -29,8 +29,9 @@ void TSearchPlayer::RequestMove(int requestId, const BoardGrid& board, CellCode 
   Join();  // a search given up is still stopping
   if (!searcher_) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, seed_);
   wanted_->store(requestId);
-  worker_ = std::thread([this, requestId, board, side, wanted = wanted_] {
-    const TSearchResult result = searcher_->Search(board, side, LimitsOfLevel(level_));
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  worker_ = std::thread([this, requestId, board, side, wanted = wanted_, stop = stop_] {
+    const TSearchResult result = searcher_->Search(board, side, LimitsOfLevel(level_), stop.get());
     if (wanted->load() != requestId) return;
     // Handed to the asker's thread; the listener is read there, where it
     // lives, and only while the request is still the one wanted.

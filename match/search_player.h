@@ -42,6 +42,8 @@ class TSearchPlayer final : public TPlayer {
   TPost post_;
   std::unique_ptr<TSearcher> searcher_;
   std::thread worker_;
+  // The running search's stop flag, a fresh one for each request.
+  std::shared_ptr<std::atomic<bool>> stop_;
   // The request whose answer is wanted; shared with the worker's post.
   std::shared_ptr<std::atomic<int>> wanted_;
 };

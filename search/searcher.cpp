@@ -139,7 +139,7 @@ struct TSearcher::TImpl {
   }
 
   TSearchResult Run(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
-                    const std::atomic<bool>& stop);
+                    const std::atomic<bool>* stop);
 
   std::uint64_t Key(CellCode side) const { return Position.Hash() ^ (side == CellComputer ? WhiteToMove : 0); }
   TTableEntry* Probe(std::uint64_t key) {
@@ -331,10 +331,10 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
 }
 
 TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
-                                    const std::atomic<bool>& stop) {
+                                    const std::atomic<bool>* stop) {
   const CellCode other = Opponent(side);
   Position.SetBoard(board);
-  Control.Start(limits.Nodes, limits.TimeMs, &stop);
+  Control.Start(limits.Nodes, limits.TimeMs, stop);
   NextGeneration();
   Cache.Clear();
   TSearchResult result;
@@ -460,9 +460,9 @@ void TSearcher::Resize(std::size_t tableBytes) { impl_->Resize(tableBytes); }
 
 void TSearcher::Clear() { impl_->Clear(); }
 
-TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits) {
-  stop_.store(false, std::memory_order_relaxed);
-  return impl_->Run(board, side, limits, stop_);
+TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
+                                const std::atomic<bool>* stop) {
+  return impl_->Run(board, side, limits, stop);
 }
 
 TSearchLimits LimitsOfLevel(int level) {

@@ -44,18 +44,16 @@ class TSearcher {
 
   // The best move for `side` (CellHuman or CellComputer) on `board`, which
   // has an empty cell and no five. Returns when a limit is reached, when
-  // Stop() is called, or when the result is certain, with the best move
-  // found so far; never waits longer than 10 ms past a time limit or a Stop().
-  TSearchResult Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits);
-
-  // From any thread: the running or next Search returns at once with its
-  // best move so far. The flag is cleared when a Search starts.
-  void Stop() { stop_.store(true, std::memory_order_relaxed); }
+  // `*stop` is or becomes true (set from any thread), or when the result is
+  // certain, with the best move found so far; never takes longer than 10 ms
+  // past a time limit or a stop. The flag belongs to the caller, one per
+  // search, so that a stop given before the search has begun is not lost.
+  TSearchResult Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
+                       const std::atomic<bool>* stop = nullptr);
 
  private:
   struct TImpl;
   std::unique_ptr<TImpl> impl_;
-  std::atomic<bool> stop_{false};
 };
 
 // What each level searches: level 2, 3 and 4 (level 1 is the rule chain and

@@ -243,13 +243,19 @@ TEST(Searcher, StopsOnTimeAndOnStop) {
   const TSearchResult timed = searcher.Search(board, CellHuman, {50, 0});
   EXPECT_EQ(board[timed.Move.X][timed.Move.Y], CellEmpty);
 
-  // No limit at all: only Stop() ends it.
-  auto running = std::async(std::launch::async, [&] { return searcher.Search(board, CellHuman, {}); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  searcher.Stop();
-  ASSERT_EQ(running.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  const TSearchResult stopped = running.get();
-  EXPECT_EQ(board[stopped.Move.X][stopped.Move.Y], CellEmpty);
+  // No limit at all: only the stop flag ends it, whether it is set while
+  // the search runs or already before it begins.
+  for (const bool early : {false, true}) {
+    std::atomic<bool> stop{early};
+    auto running = std::async(std::launch::async, [&] { return searcher.Search(board, CellHuman, {}, &stop); });
+    if (!early) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      stop = true;
+    }
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "early " << early;
+    const TSearchResult stopped = running.get();
+    EXPECT_EQ(board[stopped.Move.X][stopped.Move.Y], CellEmpty);
+  }
 }
 
 TEST(Searcher, AnswersWithAnEmptyCellWhateverTheBudget) {
