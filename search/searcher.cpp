@@ -467,7 +467,7 @@ TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSe
 
 TSearchLimits LimitsOfLevel(int level) {
   switch (level) {
-    case 2: return {120, 12'000};
+    case 2: return {120, 6'000};
     case 3: return {1000, 80'000};
     case 4: return {4000, 480'000};
     default: return {};
