@@ -6,9 +6,10 @@
 # under openbox, keys go to the window, and every key must make Orca say
 # what it did. Speech goes to a file through ALSA; Orca's debug log holds
 # each spoken text as a "SPEECH OUTPUT: '…'" line, which is what is checked.
-# Usage: orca_test.sh TAVRIN
+# Usage: orca_test.sh TAVRIN PBRAIN_TAVRIN
 set -euo pipefail
 tavrin=$1
+pbrain=$2
 read_board=/bin/false  # the screen is not read here
 source "$(dirname "$0")/screen_lib.sh"
 
@@ -40,8 +41,26 @@ export DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/a11y.log" &
 server_pids+=($!)
-openbox --sm-disable 2>"$work/openbox.log" &
-server_pids+=($!)
+a11y_bus_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+eventually a11y_bus_ready || fail "no accessibility bus: $(cat "$work/a11y.log")"
+start_openbox
+
+# Under AddressSanitizer, whole stacks through Qt (which keeps no frame
+# pointers), so that e2e/lsan.supp knows Qt's own leak at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+# The game starts before the screen reader, as when a player turns Orca on
+# with the game already open.
+"$tavrin" 2>"$work/tavrin.log" &
+app_pid=$!
+win=""
+for ((i = 0; i < 200; i++)); do
+  win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [[ -n "$win" ]] && break
+  sleep 0.05
+done
+[[ -n "$win" ]] || fail "no window: $(tail -n 5 "$work/tavrin.log")"
+xdotool windowactivate --sync "$win"
 
 # Orca refuses to start while another Orca of the same user runs, in any
 # session: another run of this test waits its turn.
@@ -72,19 +91,11 @@ wait_said() {
 wait_said 30 "Screen reader on" || fail "Orca did not start: $(grep -v DEBUG "$log" | tail -n 5)"
 orca_pid=$(pgrep -P "$script_pid" | head -n 1)
 
-# Under AddressSanitizer, whole stacks through Qt (which keeps no frame
-# pointers), so that e2e/lsan.supp knows Qt's own leak at exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-"$tavrin" 2>"$work/tavrin.log" &
-app_pid=$!
-win=""
-for ((i = 0; i < 200; i++)); do
-  win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [[ -n "$win" ]] && break
-  sleep 0.05
-done
-[[ -n "$win" ]] || fail "no window"
-xdotool windowactivate --sync "$win"
-# The board has the focus: Orca reads its name and the position.
+# Orca reaches the game that was there before it.
+apps=$(orca -l 2>&1)
+grep -q tavrin <<<"$apps" || fail "Orca does not list the game: $apps"
+# The board has the focus: Orca reads its name and the position once the
+# window is active again.
 wait_said 20 "空棋盘。轮到黑棋。" || fail "Orca did not read the board: $(said | tail -n 5)"
 
 # press KEY TEXT...: presses KEY and waits until Orca has said each TEXT,
@@ -113,6 +124,62 @@ press ctrl+y "重下。最后：黑棋 J10，白棋 $reply。轮到黑棋。"
 press ctrl+y "没有可重下的棋。"
 press h "提示："
 
+# A game to its end by keys, black's moves chosen by the searching engine
+# (level 4, through the brain protocol) from the replies Orca speaks.
+coproc brain { "$pbrain" --level 4 2>/dev/null; }
+server_pids+=($brain_PID)
+engine() {  # engine LINE...: sends the lines, prints the engine's next answer
+  local line
+  printf '%s\n' "$@" >&"${brain[1]}"
+  while IFS= read -r -t 30 line <&"${brain[0]}"; do
+    line=${line%$'\r'}
+    [[ $line == MESSAGE* || $line == DEBUG* ]] && continue
+    echo "$line"
+    return 0
+  done
+  fail "the engine did not answer $*"
+}
+[[ $(engine "START 20") == OK ]] || fail "the engine refused START"
+# Cells by name (K10) and as the protocol's x,y (10,10).
+columns=ABCDEFGHIJKLMNOPQRST
+xy() { local before=${columns%%"${1:0:1}"*}; echo "${#before},$((20 - ${1:1}))"; }
+name() { echo "${columns:${1%,*}:1}$((20 - ${1#*,}))"; }
+move=$(engine BOARD "$(xy J10),1" "$(xy "$reply"),2" DONE)
+for ((turn = 0; turn < 40; turn++)); do
+  target=$(name "$move")
+  # Where the cursor stands, as Orca says it; then the arrows to the cell.
+  press Left "，"
+  here=$(said | tail -n 1 | sed -n 's/.* \([A-T][0-9]*\)，.*/\1/p')
+  [[ -n "$here" ]] || fail "no cell in: $(said | tail -n 1)"
+  IFS=, read -r hx hy <<<"$(xy "$here")"
+  IFS=, read -r tx ty <<<"$move"
+  keys=()
+  for ((i = hx; i < tx; i++)); do keys+=(Right); done
+  for ((i = hx; i > tx; i--)); do keys+=(Left); done
+  for ((i = hy; i < ty; i++)); do keys+=(Down); done
+  for ((i = hy; i > ty; i--)); do keys+=(Up); done
+  if [[ ${#keys[@]} -gt 0 ]]; then
+    mark=$(said | wc -l)
+    xdotool key --delay 60 "${keys[@]}"
+    wait_said 30 "$target，空" || fail "the cursor did not reach $target: $(said | tail -n +$((mark + 1)))"
+  fi
+  mark=$(said | wc -l)
+  xdotool key Return
+  wait_said 30 "黑棋 $target。" || fail "Orca did not say the move $target: $(said | tail -n +$((mark + 1)))"
+  if wait_said 3 "您赢了"; then
+    said | tail -n +$((mark + 1)) | sed "s/^/Return → /"
+    break
+  fi
+  wait_said 30 "白棋 " || fail "Orca did not say the reply: $(said | tail -n +$((mark + 1)))"
+  said | tail -n +$((mark + 1)) | sed "s/^/Return → /"
+  answer=$(said | tail -n +$((mark + 1)) | sed -n 's/.*白棋 \([A-T][0-9]*\)。.*/\1/p' | tail -n 1)
+  [[ -n "$answer" ]] || fail "no reply cell in: $(said | tail -n +$((mark + 1)))"
+  move=$(engine "TURN $(xy "$answer")")
+done
+said | tail -n +$((mark + 1)) | grep -qF "您赢了" || fail "the game did not end with black's win"
+# The box closes; the board says who won.
+press Return "对局结束，黑棋五连获胜。"
+
 # 退出(&E) ends the game cleanly (under the sanitizers, with their checks).
 quit_by_menu "$win"
 status=0
@@ -121,6 +188,9 @@ app_pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(tail -n 20 "$work/tavrin.log")"
 # Orca refuses to start while another of the same user runs: this one is
 # gone before the test ends.
+# Orca sometimes takes long over its goodbye: it is killed then.
+orca_gone() { ! kill -0 "$orca_pid" 2>/dev/null; }
 kill "$orca_pid" 2>/dev/null || true
-eventually bash -c "! kill -0 $orca_pid 2>/dev/null" || fail "Orca did not end"
+eventually orca_gone || kill -KILL "$orca_pid" 2>/dev/null || true
+eventually orca_gone || fail "Orca did not end"
 echo "PASS"

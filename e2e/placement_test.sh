@@ -12,11 +12,7 @@ tavrin=$1
 source "$(dirname "$0")/screen_lib.sh"
 
 start_xvfb 1280x1024
-openbox >"$work/openbox.log" 2>&1 &
-server_pids+=($!)
-# openbox sets the work area once it manages the screen.
-work_area() { xprop -root _NET_WORKAREA | grep -q '= '; }
-eventually work_area || fail "openbox did not start"
+start_openbox
 read -r area_x area_y _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
 
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= '; }

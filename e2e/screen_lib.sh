@@ -58,6 +58,16 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
+# Starts openbox and waits until it manages the screen (it sets the work
+# area then): a window mapped before that waits about half a minute to be
+# shown.
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  server_pids+=($!)
+  eventually openbox_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+openbox_ready() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= '; }
+
 # Chooses 退出(&E) in window $1 and waits up to 10 s for the program under
 # test (app_pid) to end; its exit status is then for the caller to wait for.
 quit_by_menu() {

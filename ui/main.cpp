@@ -72,6 +72,12 @@ int main(int argc, char* argv[]) {
   int qtArgumentCount = static_cast<int>(qtArguments.size());
   qtArguments.push_back(nullptr);
 
+  // Joins the accessibility bus even while no screen reader runs, so that
+  // one started later (Orca) still finds the game: Qt looks at the bus's
+  // state only once, as it starts. Without a session bus this does nothing.
+  if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+
   // The font configuration is read beside the set-up of the application
   // object; Qt would otherwise read it with the first text it measures.
   TFontConfigReader fontConfig;
