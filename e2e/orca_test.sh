@@ -77,7 +77,11 @@ script_pid=$!
 server_pids+=($script_pid)
 
 # said: the texts Orca has spoken so far, one a line.
-said() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{'established.*/\1/p" "$log" 2>/dev/null | tr -d '\r'; }
+# A text of several lines (the help) comes back as one.
+said() {
+  perl -0777 -ne 'while (/SPEECH OUTPUT: \x27(.*?)\x27 *\{\x27established/sg) { (my $t = $1) =~ s/\r?\n\s*/ /g; print "$t\n" }' \
+    "$log" 2>/dev/null
+}
 # wait_said SECONDS TEXT: until a line spoken after the mark holds TEXT.
 mark=0
 wait_said() {
@@ -123,6 +127,22 @@ press ctrl+z "没有可悔的棋。"
 press ctrl+y "重下。最后：黑棋 J10，白棋 $reply。轮到黑棋。"
 press ctrl+y "没有可重下的棋。"
 press h "提示："
+
+# F1's help is read when it opens; its 关闭 button has the focus.
+press F1 "帮助" "方向键：移动光标" "关闭"
+press Return "棋盘"
+
+# The colours are radio items: each says whether it is the one chosen
+# (Orca's words for a radio item: selected, not selected).
+mark=$(said | wc -l)
+xdotool mousemove --window "$win" 72 10 click 1
+sleep 0.5
+press Down "正常色" "selected radio button" | tee "$work/chosen"
+grep -q "not selected" "$work/chosen" && fail "the chosen colour is told as not selected"
+press Down "保护色" "not selected radio button"
+press Down "灰色" "not selected radio button"
+press Escape
+press Escape
 
 # A game to its end by keys, black's moves chosen by the searching engine
 # (level 4, through the brain protocol) from the replies Orca speaks.

@@ -16,7 +16,9 @@
 
 #include "BoardRender.h"
 #include "BoardWidget.h"
+#include "HelpDialog.h"
 #include "PositionText.h"
+#include "RadioMenu.h"
 #include "StoneIconEngine.h"
 #include "UPub_Version.h"
 #include "UnitFormAbout.h"
@@ -99,6 +101,7 @@ void TMainForm::BuildMenu() {
 
   NColor = bar->addMenu(QStringLiteral("棋盘颜色"));
   NColor->setObjectName(QStringLiteral("NColor"));
+  MakeRadioMenu(NColor);
   // One mark among the three; choosing the marked item clears the mark and
   // still runs its command.
   ColourGroup = new QActionGroup(this);
@@ -155,6 +158,7 @@ void TMainForm::BuildUndoKeys() {
   HintAction = AddKey("HintAction", QKeySequence(Qt::Key_H), &TMainForm::AskHint);
   LastMoveAction = AddKey("LastMoveAction", QKeySequence(Qt::Key_M), &TMainForm::ToggleLastMoveMarks);
   CoordinatesAction = AddKey("CoordinatesAction", QKeySequence(Qt::Key_C), &TMainForm::ToggleCoordinates);
+  HelpAction = AddKey("HelpAction", QKeySequence(Qt::Key_F1), &TMainForm::ShowHelp);
 }
 
 QAction* TMainForm::AddKey(const char* name, QKeySequence key, void (TMainForm::*run)()) {
@@ -377,3 +381,8 @@ void TMainForm::NAboutClick() {
 }
 
 void TMainForm::NExitClick() { close(); }
+
+void TMainForm::ShowHelp() {
+  THelpDialog help(this);
+  help.exec();
+}

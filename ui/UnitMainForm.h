@@ -74,6 +74,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // the margins, on or off; both are kept for the next start.
   void ToggleLastMoveMarks();
   void ToggleCoordinates();
+  void ShowHelp();  // F1
   bool LastMoveMarksShown() const { return lastMoveMarks_; }
 
   // The rest of an automatic game from the position on the board, white to
@@ -113,6 +114,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QAction* HintAction = nullptr;
   QAction* LastMoveAction = nullptr;
   QAction* CoordinatesAction = nullptr;
+  QAction* HelpAction = nullptr;  // F1
 
  protected:
   // Lets the players get ready after the board's first paint.

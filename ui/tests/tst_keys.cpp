@@ -7,6 +7,7 @@
 
 #include "BoardRender.h"
 #include "BoardWidget.h"
+#include "HelpDialog.h"
 #include "PositionText.h"
 #include "Translations.h"
 #include "UnitMainForm.h"
@@ -409,6 +410,36 @@ class TestKeys : public QObject {
     form.NUser->trigger();
     QCOMPARE(Told(form, [&] { QTest::mouseClick(form.BoardView, Qt::LeftButton, {}, QPoint(540, 540)); }),
              QStringList());
+  }
+
+  void f1OpensTheHelpWithEveryKeyAndOptionAndItsCloseButtonClosesIt() {
+    TSeededRandom random(31);
+    auto form = ActiveForm(random);
+    QString text;
+    QString button;
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* help = qobject_cast<THelpDialog*>(QApplication::activeModalWidget());
+      if (!help) return;
+      poll.stop();
+      text = help->Text->text();
+      button = help->CloseButton->text();
+      QPointer<THelpDialog> guard(help);
+      QTest::mouseClick(help->CloseButton, Qt::LeftButton);
+      closed = !guard || !guard->isVisible();
+      if (guard && guard->isVisible()) guard->reject();  // a failing check never hangs the test
+    });
+    poll.start();
+    QTest::keyClick(form->BoardView, Qt::Key_F1);
+    QCOMPARE(button, QStringLiteral("关闭"));
+    QVERIFY(closed);
+    for (const char* named : {"方向键", "回车、空格", "Ctrl+Z", "Ctrl+Y、Ctrl+Shift+Z", "H：", "M：", "C：", "F1：",
+                              "--level", "--engine", "--turn-time", "--help", "man 6 tavrin", "/man6/tavrin.6.gz"})
+      QVERIFY2(text.contains(QString::fromUtf8(named)), named);
+    // Nothing was played meanwhile.
+    QCOMPARE(CountStones(form->Game.Board, CellHuman) + CountStones(form->Game.Board, CellComputer), 0);
   }
 
   void resultBoxButtonReadsInChinese() {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The main window: its frame and menu, the turn flow, the board picture, the
 // blink of a winning five and automatic play.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QActionGroup>
 #include <QColorSpace>
 #include <QFontDatabase>
@@ -232,6 +234,47 @@ class TestMainForm : public QObject {
     form->NNC->trigger();
     QVERIFY(form->NNC->isChecked() && !form->NGC->isChecked());
     QCOMPARE(PixelAt(*form, {12, 12}), NormalBoard);
+  }
+
+  void colourItemsAreRadioItemsToAssistiveTechnology() {
+    TScriptedRandom random({});
+    auto form = ShownForm(random);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->NColor);
+    QVERIFY(menu);
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("棋盘颜色"));
+    // Reached from the menu bar's item, and back up to it.
+    QAccessibleInterface* opener = menu->parent();
+    QVERIFY(opener);
+    QCOMPARE(opener->text(QAccessible::Name), QStringLiteral("棋盘颜色"));
+    QCOMPARE(opener->child(0), menu);
+
+    const auto checkedItems = [&] {
+      QStringList names;
+      for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->state().checked) names << menu->child(i)->text(QAccessible::Name);
+      return names;
+    };
+    QCOMPARE(menu->childCount(), 3);
+    const QStringList names{QStringLiteral("正常色"), QStringLiteral("保护色"), QStringLiteral("灰色")};
+    for (int i = 0; i < 3; ++i) {
+      QAccessibleInterface* item = menu->child(i);
+      QCOMPARE(item->role(), QAccessible::RadioButton);
+      QCOMPARE(item->text(QAccessible::Name), names[i]);
+      QVERIFY(item->state().checkable);
+      QCOMPARE(item->parent(), menu);
+      QCOMPARE(menu->indexOfChild(item), i);
+    }
+    QCOMPARE(checkedItems(), QStringList{names[0]});
+    form->NGC->trigger();
+    QCOMPARE(checkedItems(), QStringList{names[2]});
+    // Pressed through the interface, as a screen reader's user may.
+    menu->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(checkedItems(), QStringList{names[1]});
+    QCOMPARE(PixelAt(*form, {12, 12}), ProtectiveBoard);
+    // The other menus keep Qt's plain items.
+    QAccessibleInterface* game = QAccessible::queryAccessibleInterface(form->NGame);
+    QCOMPARE(game->child(0)->role(), QAccessible::MenuItem);
   }
 
   void colourItemsWorkThroughTheMenu() {

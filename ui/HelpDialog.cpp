@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "HelpDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "WindowPlacement.h"
+
+namespace {
+
+// One line a key or an option: what to press or type, then what it does.
+struct THelpLine {
+  const char* What;
+  const char* Does;
+};
+
+constexpr THelpLine Keys[] = {
+    {"方向键", "移动光标（第一次按只显示光标）"},
+    {"回车、空格", "在光标处落子"},
+    {"Ctrl+Z", "悔棋：收回您的上一步和计算机的应手"},
+    {"Ctrl+Y、Ctrl+Shift+Z", "重下悔掉的棋"},
+    {"H", "提示：用青色圆圈标出黑棋的好点"},
+    {"M", "标出双方最后一步（再按取消）"},
+    {"C", "显示棋盘坐标（再按取消）"},
+    {"F1", "本帮助"},
+};
+
+constexpr THelpLine Options[] = {
+    {"--level N", "计算机的水平：1 初级（默认）、2 中级、3 高级、4 大师"},
+    {"--engine 路径", "由支持 brain 协议的五子棋引擎下白棋"},
+    {"--turn-time 毫秒", "引擎每步的思考时间"},
+    {"--help、--version", "显示选项或版本"},
+};
+
+QString Section(const QString& title, const THelpLine* lines, int count) {
+  QString text = title + QLatin1Char('\n');
+  for (int i = 0; i < count; ++i)
+    text += QStringLiteral("  ") + QString::fromUtf8(lines[i].What) + QStringLiteral("：") +
+            QString::fromUtf8(lines[i].Does) + QLatin1Char('\n');
+  return text;
+}
+
+}  // namespace
+
+QString THelpDialog::HelpText() {
+  return Section(QStringLiteral("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
+         Section(QStringLiteral("命令行选项"), Options, std::size(Options)) + QLatin1Char('\n') +
+         QStringLiteral("手册\n  man 6 tavrin（") + QString::fromUtf8(TAVRIN_MAN_PAGE) + QStringLiteral("）");
+}
+
+THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("HelpDialog"));
+  setWindowTitle(QStringLiteral("帮助"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+
+  const QString help = HelpText();
+  Text = new QLabel(help, this);
+  Text->setObjectName(QStringLiteral("Text"));
+  Text->setTextFormat(Qt::PlainText);
+  Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  CloseButton = new QPushButton(QStringLiteral("关闭"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+  CloseButton->setDefault(true);
+  CloseButton->setAutoDefault(true);
+  CloseButton->setFocus();
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Text);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void THelpDialog::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    adjustSize();
+    tavrin::CentreOnDesktop(*this);
+  }
+  QDialog::setVisible(visible);
+}
