@@ -36,8 +36,8 @@ constexpr std::string_view Usage =
     "\n"
     "Options:\n"
     "  --level N      play at level N: 1 (the default) answers at once by a\n"
-    "                 chain of rules; 2, 3 and 4 search, up to about 30 ms,\n"
-    "                 250 ms and 1 s a move, and keep within the manager's\n"
+    "                 chain of rules; 2, 3 and 4 search, about 5 ms, 0.1 s\n"
+    "                 and 0.5 s a move, and keep within the manager's\n"
     "                 timeout_turn, timeout_match, time_left and max_memory\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";

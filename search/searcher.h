@@ -58,7 +58,8 @@ class TSearcher {
 
 // What each level searches: level 2, 3 and 4 (level 1 is the rule chain and
 // does not search). Node budgets, so that a level plays the same everywhere;
-// each takes about 30 ms, 250 ms and 1 s here. TimeMs caps a slow machine.
+// on mid-game positions each takes about 5 ms, 0.1 s and 0.5 s here
+// (bench/search_bench.cpp). TimeMs caps a slow machine.
 TSearchLimits LimitsOfLevel(int level);
 inline constexpr int LowestLevel = 1;
 inline constexpr int HighestLevel = 4;

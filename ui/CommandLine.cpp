@@ -190,7 +190,7 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
   const QCommandLineOption level(
       QStringLiteral("level"),
       QStringLiteral("The computer's strength, from 1 (the default: a chain of rules that "
-                     "answers at once) to 4; levels 2, 3 and 4 search, up to about a second "
+                     "answers at once) to 4; levels 2, 3 and 4 search, up to about half a second "
                      "a move."),
       QStringLiteral("N"), QStringLiteral("1"));
   parser.addOption(engine);
