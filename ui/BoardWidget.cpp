@@ -151,21 +151,25 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
   // The first arrow only shows where the cursor stands.
+  bool atEdge = false;
   if (cursorShown_) {
+    const tavrin::Point before = cursor_;
     cursor_.X = std::clamp(cursor_.X + dx, 0, tavrin::BoardSize - 1);
     cursor_.Y = std::clamp(cursor_.Y + dy, 0, tavrin::BoardSize - 1);
+    atEdge = cursor_ == before;
   }
   cursorShown_ = true;
   UpdateDescription();
   repaint();
-  AnnounceCursorCell();
+  AnnounceCursorCell(atEdge);
 }
 
-void TBoardWidget::AnnounceCursorCell() {
+void TBoardWidget::AnnounceCursorCell(bool atEdge) {
   const tavrin::CellCode code = game_.Board[cursor_.X][cursor_.Y];
   QString text = tavrin::CellName(cursor_) + QStringLiteral("，") +
                  (code == tavrin::CellEmpty ? QStringLiteral("空") : tavrin::StoneName(code));
   if (hint_ == cursor_ && code == tavrin::CellEmpty) text += QStringLiteral("，提示");
+  if (atEdge) text += QStringLiteral("，已到边缘");
   Announce(text + QStringLiteral("。"));
 }
 

@@ -79,7 +79,8 @@ class TBoardWidget final : public QWidget {
   void Pressed(QMouseEvent* event);
   void ShowCursor(bool shown);
   void UpdateDescription();
-  void AnnounceCursorCell();
+  // The cursor's cell and what is on it; `atEdge`: an arrow could not move it.
+  void AnnounceCursorCell(bool atEdge = false);
 
   const tavrin::TGameState& game_;
   std::function<void(tavrin::Point)> onPress_;

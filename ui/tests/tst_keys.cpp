@@ -361,7 +361,8 @@ class TestKeys : public QObject {
     QCOMPARE(ToldAfterKey(*form, reply.Y < 19 ? Qt::Key_Up : Qt::Key_Down),
              One(CellName(reply) + QStringLiteral("，白棋。")));
     CursorTo(*form, {0, 19});
-    QCOMPARE(ToldAfterKey(*form, Qt::Key_Left), One(QStringLiteral("A1，空。")));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Left), One(QStringLiteral("A1，空，已到边缘。")));
+    QCOMPARE(ToldAfterKey(*form, Qt::Key_Up), One(QStringLiteral("A2，空。")));
 
     QCOMPARE(ToldAfterKey(*form, Qt::Key_Z, Qt::ControlModifier),
              One(QStringLiteral("悔棋。空棋盘。轮到黑棋。")));
