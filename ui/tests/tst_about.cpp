@@ -23,13 +23,6 @@ using namespace uitest;
 
 namespace {
 
-std::unique_ptr<TMainForm> ShownForm(TRandom& random) {
-  auto form = std::make_unique<TMainForm>(random);
-  form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window was not exposed");
-  return form;
-}
-
 // Runs `open`, which shows the About dialog modally, and hands the dialog to
 // `inspect` as soon as it is up. A dialog that `inspect` leaves open is
 // closed afterwards, so a failing check never hangs the test.

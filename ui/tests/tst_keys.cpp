@@ -18,14 +18,6 @@ using namespace uitest;
 
 namespace {
 
-std::unique_ptr<TMainForm> ActiveForm(TRandom& random) {
-  auto form = std::make_unique<TMainForm>(random);
-  form->show();
-  QApplication::setActiveWindow(form.get());
-  if (!QTest::qWaitForWindowActive(form.get())) qWarning("main window did not become active");
-  return form;
-}
-
 void Keys(TMainForm& form, std::initializer_list<Qt::Key> keys) {
   for (Qt::Key key : keys) QTest::keyClick(form.BoardView, key);
 }

@@ -31,13 +31,6 @@ const QColor NormalBoard(200, 200, 0);
 const QColor ProtectiveBoard(0, 128, 0);
 const QColor GreyBoard(167, 166, 170);
 
-std::unique_ptr<TMainForm> ShownForm(TRandom& random) {
-  auto form = std::make_unique<TMainForm>(random);
-  form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window was not exposed");
-  return form;
-}
-
 QColor PixelAt(TMainForm& form, QPoint at) {
   return form.BoardView->grab().toImage().pixelColor(at);
 }

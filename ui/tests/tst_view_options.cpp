@@ -20,14 +20,6 @@ using namespace uitest;
 
 namespace {
 
-std::unique_ptr<TMainForm> ActiveForm(TRandom& random) {
-  auto form = std::make_unique<TMainForm>(random);
-  form->show();
-  QApplication::setActiveWindow(form.get());
-  if (!QTest::qWaitForWindowActive(form.get())) qWarning("main window did not become active");
-  return form;
-}
-
 QImage Shot(TMainForm& form) { return form.BoardView->grab().toImage(); }
 
 void Press(TMainForm& form, int x, int y) {

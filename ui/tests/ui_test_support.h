@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// Helpers shared by the window tests: a catcher for
+// Helpers shared by the window tests: the main window shown, a catcher for
 // modal boxes, a paint counter and small board utilities.
 #pragma once
 
@@ -11,12 +11,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "UnitMainForm.h"
 #include "board.h"
 #include "random.h"
 
@@ -114,5 +117,22 @@ inline tavrin::BoardGrid FullBoardWithoutFive() {
 
 // A client pixel inside cell (x, y): the middle of its square.
 inline QPoint CellPixel(int x, int y) { return QPoint(25 * x + 37, 25 * y + 37); }
+
+// The main window, shown and drawn.
+inline std::unique_ptr<TMainForm> ShownForm(tavrin::TRandom& random) {
+  auto form = std::make_unique<TMainForm>(random);
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window was not exposed");
+  return form;
+}
+
+// The main window, shown and active, so that its keys reach it.
+inline std::unique_ptr<TMainForm> ActiveForm(tavrin::TRandom& random) {
+  auto form = std::make_unique<TMainForm>(random);
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  if (!QTest::qWaitForWindowActive(form.get())) qWarning("main window did not become active");
+  return form;
+}
 
 }  // namespace uitest
