@@ -24,14 +24,6 @@ windows_are() { [[ $(windows) -eq $1 ]]; }
 # The engine processes the program has started (its direct children).
 engines() { pgrep -P "$app_pid" || true; }
 
-start_game() {  # start_game ENGINE
-  "$tavrin" --engine "$1" 2>"$work/app.log" &
-  app_pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
-    fail "no visible window named Tavrin"
-  eventually stones_are 0 0 || fail "the empty board did not show"
-}
-
 # Ends the program from 退出(&E) and checks that it and its engines are gone.
 quit_game() {
   local kids status=0
@@ -79,7 +71,7 @@ cat >"$work/logged-pbrain" <<EOF
 "$pbrain" | tee -a "$work/pbrain.out"
 EOF
 chmod +x "$work/logged-pbrain"
-start_game "$work/logged-pbrain"
+start_game --engine "$work/logged-pbrain"
 echo "window $win on $DISPLAY"
 moves=(9 9 3 4 15 15 12 6)
 n=0
@@ -103,7 +95,7 @@ quit_game
 # ---- A slow engine: the menu opens while it thinks -----------------------------
 printf '#!/bin/sh\nexec "%s" slow:2500\n' "$fake" >"$work/slow-engine"
 chmod +x "$work/slow-engine"
-start_game "$work/slow-engine"
+start_game --engine "$work/slow-engine"
 sleep 0.5  # the engine has answered START
 click_cell 9 9
 eventually stones_are 1 0 || fail "the black stone did not show before the slow reply"
@@ -124,7 +116,7 @@ quit_game
 # only after the other has thought: three games in a row end without a box.
 printf '#!/bin/sh\nexec "%s" hasty:30\n' "$fake" >"$work/hasty-engine"
 chmod +x "$work/hasty-engine"
-start_game "$work/hasty-engine"
+start_game --engine "$work/hasty-engine"
 engine_count() { [[ $(engines | wc -l) -eq $1 ]]; }
 for game in 1 2 3; do
   game_menu 3
@@ -147,7 +139,7 @@ touch "$work/died-once"
 exec "$fake" die
 EOF
 chmod +x "$work/dying-engine"
-start_game "$work/dying-engine"
+start_game --engine "$work/dying-engine"
 sleep 0.5
 click_cell 9 9
 eventually windows_at_least 2 || fail "no message box after the engine died"
@@ -168,13 +160,13 @@ quit_game
 # 退出 while it thinks, and a SIGTERM to the program, both end it too.
 printf '#!/bin/sh\nexec "%s" silent\n' "$fake" >"$work/deaf-engine"
 chmod +x "$work/deaf-engine"
-start_game "$work/deaf-engine"
+start_game --engine "$work/deaf-engine"
 sleep 0.5
 click_cell 9 9
 eventually stones_are 1 0 || fail "the black stone did not show"
 [[ -n $(engines) ]] || fail "no engine process under the program"
 quit_game
-start_game "$work/deaf-engine"
+start_game --engine "$work/deaf-engine"
 sleep 0.5
 kids=$(engines)
 [[ -n $kids ]] || fail "no engine process under the program"
@@ -188,7 +180,7 @@ for pid in $kids; do
 done
 
 # A program killed outright takes its engine along.
-start_game "$work/deaf-engine"
+start_game --engine "$work/deaf-engine"
 sleep 0.5
 kids=$(engines)
 [[ -n $kids ]] || fail "no engine process under the program"

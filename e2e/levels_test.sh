@@ -21,18 +21,10 @@ cyan() {
       -format '%[fx:round(mean*w*h)]' info:
 }
 hint_shown() { [[ $(cyan) -gt 20 ]]; }
-start_game() {  # start_game LEVEL
-  "$tavrin" --level "$1" 2>"$work/app.log" &
-  app_pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
-    fail "no visible window named Tavrin"
-  eventually stones_are 0 0 || fail "the empty board did not show"
-}
-
 start_xvfb
 
 # ---- Level 3: presses, keys and the hint ------------------------------------------
-start_game 3
+start_game --level 3
 n=0
 for cell in "9 9" "11 7" "7 12"; do
   read -r x y <<<"$cell"
@@ -63,7 +55,7 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
 # ---- Level 4: the window works while the computer thinks ----------------------------
-start_game 4
+start_game --level 4
 click_cell 9 9
 read -r ox oy < <(head -n 1 "$work/board")
 eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT

@@ -58,6 +58,17 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
+# Starts the program under test ($tavrin) with the given options and waits
+# for its window (win) and the empty board; the window then has the focus.
+start_game() {
+  "$tavrin" "$@" 2>"$work/app.log" &
+  app_pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
+    fail "no visible window named Tavrin"
+  eventually stones_are 0 0 || fail "the empty board did not show"
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+}
+
 # Starts openbox and waits until it manages the screen (it sets the work
 # area then): a window mapped before that waits about half a minute to be
 # shown.

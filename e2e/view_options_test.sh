@@ -30,14 +30,6 @@ letters_ink() {
 marked() { shot && [[ $(pixel_at_cell "$1" "$2") == DC0000 ]]; }
 unmarked() { shot && [[ $(pixel_at_cell "$1" "$2") != DC0000 ]]; }
 last_white() { cells | awk -v n=0 '{ for (x = 1; x <= 20; x++) if (substr($0, x, 1) == "O") print x - 1, NR - 1 }'; }
-start_game() {
-  "$tavrin" 2>"$work/app.log" &
-  app_pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
-    fail "no visible window named Tavrin"
-  eventually stones_are 0 0 || fail "the empty board did not show"
-  xdotool windowfocus --sync "$win" 2>/dev/null || true
-}
 stop_game() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""; }
 
 start_xvfb
