@@ -13,6 +13,7 @@
 
 #include "control.h"
 #include "position.h"
+#include "ranked_cells.h"
 #include "threats.h"
 
 namespace tavrin {
@@ -75,34 +76,8 @@ int ScoreFromTable(int score, int ply) {
   return score;
 }
 
-// Moves with their ranks, on the stack.
-struct TMoveList {
-  std::int16_t Cells[BoardSize * BoardSize];
-  std::int32_t Ranks[BoardSize * BoardSize];
-  int Size = 0;
-  void Add(int cell, int rank) {
-    Cells[Size] = static_cast<std::int16_t>(cell);
-    Ranks[Size++] = rank;
-  }
-  void Sort() {
-    for (int i = 1; i < Size; ++i) {
-      const std::int16_t c = Cells[i];
-      const std::int32_t r = Ranks[i];
-      int j = i - 1;
-      for (; j >= 0 && Ranks[j] < r; --j) {
-        Cells[j + 1] = Cells[j];
-        Ranks[j + 1] = Ranks[j];
-      }
-      Cells[j + 1] = c;
-      Ranks[j + 1] = r;
-    }
-  }
-  bool Contains(int cell) const {
-    for (int i = 0; i < Size; ++i)
-      if (Cells[i] == cell) return true;
-    return false;
-  }
-};
+// Moves with their ranks: every cell fits.
+using TMoveList = TRankedCells<BoardSize * BoardSize>;
 
 bool IsFour(TShape shape) { return shape == TShape::Four || shape == TShape::FourThree; }
 

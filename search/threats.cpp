@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ranked_cells.h"
+
 namespace tavrin {
 
 namespace {
@@ -13,41 +15,6 @@ namespace {
 // attackers apart.
 constexpr std::uint64_t VcfSalt[2] = {0x243f6a8885a308d3ULL, 0x13198a2e03707344ULL};
 constexpr std::uint64_t VctSalt[2] = {0xa4093822299f31d0ULL, 0x082efa98ec4e6c89ULL};
-
-// Cells in order of priority, highest first; no allocation.
-template <int Capacity>
-struct TRankedCells {
-  std::int16_t Cells[Capacity];
-  std::int32_t Ranks[Capacity];
-  int Size = 0;
-  void Add(int cell, int rank) {
-    if (Size == Capacity) {
-      // Full: replace the lowest when the new one ranks higher.
-      int low = 0;
-      for (int i = 1; i < Size; ++i)
-        if (Ranks[i] < Ranks[low]) low = i;
-      if (Ranks[low] >= rank) return;
-      Cells[low] = static_cast<std::int16_t>(cell);
-      Ranks[low] = rank;
-      return;
-    }
-    Cells[Size] = static_cast<std::int16_t>(cell);
-    Ranks[Size++] = rank;
-  }
-  void Sort() {
-    for (int i = 1; i < Size; ++i) {
-      const std::int16_t c = Cells[i];
-      const std::int32_t r = Ranks[i];
-      int j = i - 1;
-      for (; j >= 0 && Ranks[j] < r; --j) {
-        Cells[j + 1] = Cells[j];
-        Ranks[j + 1] = Ranks[j];
-      }
-      Cells[j + 1] = c;
-      Ranks[j + 1] = r;
-    }
-  }
-};
 
 // Closeness of two cells: 4 for neighbours down to 0 at five cells or more.
 int Closeness(int a, int b) {
