@@ -12,6 +12,9 @@
 set -euo pipefail
 tavrin=$1
 source "$(dirname "$0")/screen_lib.sh"
+# Under AddressSanitizer, whole stacks, so that e2e/lsan.supp knows Mesa's
+# leak behind its unloaded driver.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
