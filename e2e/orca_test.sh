@@ -144,6 +144,12 @@ press Down "灰色" "not selected radio button"
 press Escape
 press Escape
 
+# Against the top edge the cursor stays, and says so.
+mark=$(said | wc -l)
+xdotool key --delay 60 $(printf 'Up %.0s' {1..12})
+wait_said 30 "，已到边缘。" || fail "no edge told: $(said | tail -n +$((mark + 1)))"
+said | tail -n 2 | sed "s/^/Up → /"
+
 # A game to its end by keys, black's moves chosen by the searching engine
 # (level 4, through the brain protocol) from the replies Orca speaks.
 coproc brain { "$pbrain" --level 4 2>/dev/null; }
