@@ -82,12 +82,14 @@ said() {
   perl -0777 -ne 'while (/SPEECH OUTPUT: \x27(.*?)\x27 *\{\x27established/sg) { (my $t = $1) =~ s/\r?\n\s*/ /g; print "$t\n" }' \
     "$log" 2>/dev/null
 }
+# since_mark: what Orca has said since the mark was set.
+since_mark() { said | tail -n +$((mark + 1)); }
 # wait_said SECONDS TEXT: until a line spoken after the mark holds TEXT.
 mark=0
 wait_said() {
   local i
   for ((i = 0; i < $1 * 20; i++)); do
-    if said | tail -n +$((mark + 1)) | grep -qF -- "$2"; then return 0; fi
+    if since_mark | grep -qF -- "$2"; then return 0; fi
     sleep 0.05
   done
   return 1
@@ -98,8 +100,7 @@ orca_pid=$(pgrep -P "$script_pid" | head -n 1)
 # Orca reaches the game that was there before it.
 apps=$(orca -l 2>&1)
 grep -q tavrin <<<"$apps" || fail "Orca does not list the game: $apps"
-# The board has the focus: Orca reads its name and the position once the
-# window is active again.
+# The board has the focus: Orca reads its name and the position.
 wait_said 20 "空棋盘。轮到黑棋。" || fail "Orca did not read the board: $(said | tail -n 5)"
 
 # press KEY TEXT...: presses KEY and waits until Orca has said each TEXT,
@@ -110,10 +111,10 @@ press() {
   mark=$(said | wc -l)
   xdotool key "$key"
   for text in "$@"; do
-    wait_said 30 "$text" || fail "after $key Orca did not say '$text'; it said: $(said | tail -n +$((mark + 1)))"
+    wait_said 30 "$text" || fail "after $key Orca did not say '$text'; it said: $(since_mark)"
   done
   sleep 0.3  # the rest of the key's speech
-  said | tail -n +$((mark + 1)) | sed "s/^/$key → /"
+  since_mark | sed "s/^/$key → /"
 }
 
 press Down "J11，空。"
@@ -134,7 +135,6 @@ press Return "棋盘"
 
 # The colours are radio items: each says whether it is the one chosen
 # (Orca's words for a radio item: selected, not selected).
-mark=$(said | wc -l)
 xdotool mousemove --window "$win" 72 10 click 1
 sleep 0.5
 press Down "正常色" "selected radio button" | tee "$work/chosen"
@@ -147,7 +147,7 @@ press Escape
 # Against the top edge the cursor stays, and says so.
 mark=$(said | wc -l)
 xdotool key --delay 60 $(printf 'Up %.0s' {1..12})
-wait_said 30 "，已到边缘。" || fail "no edge told: $(said | tail -n +$((mark + 1)))"
+wait_said 30 "，已到边缘。" || fail "no edge told: $(since_mark)"
 said | tail -n 2 | sed "s/^/Up → /"
 
 # A game to its end by keys, black's moves chosen by the searching engine
@@ -187,22 +187,22 @@ for ((turn = 0; turn < 40; turn++)); do
   if [[ ${#keys[@]} -gt 0 ]]; then
     mark=$(said | wc -l)
     xdotool key --delay 60 "${keys[@]}"
-    wait_said 30 "$target，空" || fail "the cursor did not reach $target: $(said | tail -n +$((mark + 1)))"
+    wait_said 30 "$target，空" || fail "the cursor did not reach $target: $(since_mark)"
   fi
   mark=$(said | wc -l)
   xdotool key Return
-  wait_said 30 "黑棋 $target。" || fail "Orca did not say the move $target: $(said | tail -n +$((mark + 1)))"
+  wait_said 30 "黑棋 $target。" || fail "Orca did not say the move $target: $(since_mark)"
   if wait_said 3 "您赢了"; then
-    said | tail -n +$((mark + 1)) | sed "s/^/Return → /"
+    since_mark | sed "s/^/Return → /"
     break
   fi
-  wait_said 30 "白棋 " || fail "Orca did not say the reply: $(said | tail -n +$((mark + 1)))"
-  said | tail -n +$((mark + 1)) | sed "s/^/Return → /"
-  answer=$(said | tail -n +$((mark + 1)) | sed -n 's/.*白棋 \([A-T][0-9]*\)。.*/\1/p' | tail -n 1)
-  [[ -n "$answer" ]] || fail "no reply cell in: $(said | tail -n +$((mark + 1)))"
+  wait_said 30 "白棋 " || fail "Orca did not say the reply: $(since_mark)"
+  since_mark | sed "s/^/Return → /"
+  answer=$(since_mark | sed -n 's/.*白棋 \([A-T][0-9]*\)。.*/\1/p' | tail -n 1)
+  [[ -n "$answer" ]] || fail "no reply cell in: $(since_mark)"
   move=$(engine "TURN $(xy "$answer")")
 done
-said | tail -n +$((mark + 1)) | grep -qF "您赢了" || fail "the game did not end with black's win"
+since_mark | grep -qF "您赢了" || fail "the game did not end with black's win"
 # The box closes; the board says who won.
 press Return "对局结束，黑棋五连获胜。"
 
