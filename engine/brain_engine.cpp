@@ -128,6 +128,9 @@ TBrainReply Ok() { return Reply("OK"); }
 
 TBrainEngine::TBrainEngine() : ownRandom_(std::make_unique<TClockRandom>()), random_(*ownRandom_) {}
 
+TBrainEngine::TBrainEngine(std::uint32_t seed)
+    : ownRandom_(std::make_unique<TSeededRandom>(seed)), random_(*ownRandom_), searchSeed_(seed) {}
+
 TBrainEngine::TBrainEngine(TRandom& random) : random_(random) {}
 
 void TBrainEngine::SetLevel(int level) {
@@ -137,7 +140,7 @@ void TBrainEngine::SetLevel(int level) {
     return;
   }
   // One seed for every game: the same position and budget give the same move.
-  if (!searcher_) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, 1);
+  if (!searcher_) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, searchSeed_);
 }
 
 std::int64_t TBrainEngine::MoveTimeMs() const {

@@ -33,6 +33,9 @@ class TBrainEngine {
  public:
   // Plays with a generator seeded from the clock.
   TBrainEngine();
+  // Plays with a generator seeded with `seed`, which also breaks the
+  // searcher's ties: the same commands always get the same replies.
+  explicit TBrainEngine(std::uint32_t seed);
   // Plays with the given generator, which must outlive the engine.
   explicit TBrainEngine(TRandom& random);
 
@@ -100,8 +103,9 @@ class TBrainEngine {
     std::optional<std::string> Error;
   };
 
-  std::unique_ptr<TClockRandom> ownRandom_;
+  std::unique_ptr<TRandom> ownRandom_;
   TRandom& random_;
+  std::uint64_t searchSeed_ = 1;
   TSilentView view_;
   TGameState game_{view_};
   bool started_ = false;

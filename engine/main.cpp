@@ -4,8 +4,12 @@
 // command a line on stdin, replies on stdout.
 #include <unistd.h>
 
+#include <charconv>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -21,7 +25,7 @@ namespace {
 constexpr std::size_t MaxLineLength = 64 * 1024;
 
 constexpr std::string_view Usage =
-    "Usage: pbrain-tavrin [--level N | -h | --help | -v | --version]\n"
+    "Usage: pbrain-tavrin [--level N] [--seed N] | -h | --help | -v | --version\n"
     "\n"
     "Tavrin's computer player as a gomoku brain for tournament managers.\n"
     "It speaks the gomoku brain protocol (\"pbrain\"): one command a line on\n"
@@ -39,6 +43,9 @@ constexpr std::string_view Usage =
     "                 chain of rules; 2, 3 and 4 search, about 5 ms, 0.1 s\n"
     "                 and 0.5 s a move, and keep within the manager's\n"
     "                 timeout_turn, timeout_match, time_left and max_memory\n"
+    "  --seed N       draw every chance decision from the number N (0 to\n"
+    "                 4294967295) instead of the clock, so that the same\n"
+    "                 commands get the same replies\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";
 
@@ -61,8 +68,10 @@ int LostOutput(int error) {
   return 1;
 }
 
-int RunEngine(int level) {
-  tavrin::TBrainEngine engine;
+int RunEngine(int level, std::optional<std::uint32_t> seed) {
+  std::unique_ptr<tavrin::TBrainEngine> owned =
+      seed ? std::make_unique<tavrin::TBrainEngine>(*seed) : std::make_unique<tavrin::TBrainEngine>();
+  tavrin::TBrainEngine& engine = *owned;
   engine.SetLevel(level);
   tavrin::TLineSplitter splitter(MaxLineLength);
   int writeError = 0;
@@ -98,23 +107,52 @@ int RunEngine(int level) {
   }
 }
 
+// A seed: a decimal number that fits 32 bits.
+std::optional<std::uint32_t> ParseSeed(std::string_view text) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+int Refuse(const std::string& message) {
+  WriteAll(STDERR_FILENO, "pbrain-tavrin: " + message + "\n");
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return RunEngine(1);
-  const std::string_view option = argv[1];
-  if (argc == 3 && option == "--level") {
-    const std::string_view value = argv[2];
-    if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') return RunEngine(value[0] - '0');
-    WriteAll(STDERR_FILENO, "pbrain-tavrin: --level takes 1, 2, 3 or 4, not '" + std::string(value) + "'\n");
-    return 2;
+  if (argc == 2) {
+    const std::string_view option = argv[1];
+    if (option == "-h" || option == "--help")
+      return WriteAll(STDOUT_FILENO, Usage) ? 0 : LostOutput(errno);
+    if (option == "-v" || option == "--version")
+      return WriteAll(STDOUT_FILENO, std::string("pbrain-tavrin ") + tavrin::Version + "\n")
+                 ? 0
+                 : LostOutput(errno);
   }
-  if (argc == 2 && (option == "-h" || option == "--help"))
-    return WriteAll(STDOUT_FILENO, Usage) ? 0 : LostOutput(errno);
-  if (argc == 2 && (option == "-v" || option == "--version"))
-    return WriteAll(STDOUT_FILENO, std::string("pbrain-tavrin ") + tavrin::Version + "\n") ? 0
-                                                                                          : LostOutput(errno);
-  WriteAll(STDERR_FILENO, "pbrain-tavrin: unknown argument: " + std::string(option) + "\n\n");
-  WriteAll(STDERR_FILENO, Usage);
-  return 2;
+  int level = 1;
+  std::optional<std::uint32_t> seed;
+  bool levelGiven = false;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string_view option = argv[i];
+    const bool known = option == "--level" || option == "--seed";
+    if (!known || i + 1 >= argc || (option == "--level" ? levelGiven : seed.has_value())) {
+      Refuse((known ? "option needs one value, once: " : "unknown argument: ") + std::string(option) + "\n");
+      WriteAll(STDERR_FILENO, Usage);
+      return 2;
+    }
+    const std::string_view value = argv[i + 1];
+    if (option == "--level") {
+      if (value.size() != 1 || value[0] < '1' || value[0] > '4')
+        return Refuse("--level takes 1, 2, 3 or 4, not '" + std::string(value) + "'");
+      level = value[0] - '0';
+      levelGiven = true;
+    } else {
+      seed = ParseSeed(value);
+      if (!seed) return Refuse("--seed takes a number from 0 to 4294967295, not '" + std::string(value) + "'");
+    }
+  }
+  return RunEngine(level, seed);
 }

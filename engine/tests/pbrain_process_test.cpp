@@ -3,8 +3,10 @@
 // Talks to the real pbrain-tavrin executable over its stdin and stdout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -257,6 +259,31 @@ TEST(EngineProcess, LevelOption) {
     EXPECT_EQ(refused.ExitCode, 2) << level;
     EXPECT_EQ(refused.Out, "") << level;
     EXPECT_NE(refused.Err.find("--level takes 1, 2, 3 or 4"), std::string::npos) << refused.Err;
+  }
+}
+
+// --seed N fixes every chance decision: the same session gets the same
+// replies at every level, other seeds open elsewhere; a bad number is refused.
+TEST(EngineProcess, SeedOption) {
+  const std::string session = "START 20\r\nBEGIN\r\nTURN 3,3\r\nTURN 16,4\r\nEND\r\n";
+  for (const char* level : {"1", "2"}) {
+    const TRunResult first = RunEngineOnce({"--seed", "11", "--level", level}, session);
+    const TRunResult again = RunEngineOnce({"--level", level, "--seed", "11"}, session);
+    EXPECT_EQ(first.ExitCode, 0) << first.Err;
+    EXPECT_EQ(std::count(first.Out.begin(), first.Out.end(), '\n'), 4) << first.Out;
+    EXPECT_EQ(first.Out, again.Out) << "level " << level;
+  }
+  std::set<std::string> openings;
+  for (const char* seed : {"0", "1", "2", "3", "4", "5", "4294967295"})
+    openings.insert(RunEngineOnce({"--seed", seed}, "START 20\r\nBEGIN\r\nEND\r\n").Out);
+  EXPECT_GT(openings.size(), 1u);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--seed", "-1"}, {"--seed", "x"}, {"--seed", "4294967296"}, {"--seed", ""},
+           {"--seed", "1", "--seed", "2"}, {"--seed"}}) {
+    const TRunResult refused = RunEngineOnce(args, "START 20\r\n");
+    EXPECT_EQ(refused.ExitCode, 2) << args.back();
+    EXPECT_EQ(refused.Out, "") << args.back();
+    EXPECT_NE(refused.Err.find("--seed"), std::string::npos) << refused.Err;
   }
 }
 
