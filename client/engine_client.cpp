@@ -31,6 +31,7 @@ constexpr qint64 ReadChunkBytes = 16 * 1024;  // taken from the engine's output 
 constexpr qsizetype GarbageWordsBytes = 80;  // of a too long line, shown as its words
 constexpr qint64 MatchTimeMs = 1000000000;  // no limit on the whole match, in effect
 constexpr int MaxWordsChars = 200;     // of the engine's words shown to the user
+constexpr int MaxNameChars = 60;       // of the engine's name
 
 QByteArray Line(const QByteArray& text) { return text + "\r\n"; }
 
@@ -58,6 +59,15 @@ bool TooLong(const QByteArray& partial) {
          (partial.size() == MaxLineBytes + 1 && !partial.endsWith('\r'));
 }
 
+// The engine's name from its answer to ABOUT (name="Rapfi", version=...),
+// or nothing when the answer has none.
+QString NameIn(const QByteArray& about) {
+  static const QRegularExpression name(QStringLiteral(R"re((?:^|[\s,])name\s*=\s*"([^"]*)")re"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = name.match(QString::fromUtf8(about));
+  return match.hasMatch() ? match.captured(1).trimmed().left(MaxNameChars) : QString();
+}
+
 QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
   QByteArray text = Line("BOARD");
   ForEachCell([&](int x, int y) {
@@ -81,6 +91,7 @@ QString FaultText(EngineFault kind, const QString& engineWords) {
     case EngineFault::InvalidMove: text = QStringLiteral("引擎下了无效的一步"); break;
     case EngineFault::Timeout: text = QStringLiteral("引擎没有按时回答"); break;
     case EngineFault::Died: text = QStringLiteral("引擎意外退出"); break;
+    case EngineFault::LostCommand: text = QStringLiteral("引擎没有接收发给它的命令"); break;
   }
   QString words = engineWords.trimmed();
   if (words.isEmpty()) return text;
@@ -239,11 +250,17 @@ void TEngineClient::SendNext() {
     if (!ready_ && queue_.front().Reply != Await::StartOk) return;
     Command command = std::move(queue_.front());
     queue_.pop_front();
+    qCDebug(lcEngine, "sent: %s", command.Text.trimmed().replace("\r\n", " | ").constData());
     process_->write(command.Text);
     awaiting_ = command.Reply;
+    if (command.Reply == Await::Move) {
+      moveCommand_ = command.Text;
+      resent_ = false;
+    }
     switch (command.Reply) {
       case Await::Nothing: break;
       case Await::StartOk: timer_.start(settings_.StartTimeoutMs); break;
+      case Await::About: break;  // sent with the settings, never queued
       case Await::RestartOk:
         gameSent_ = false;
         timer_.start(MoveTimeoutMs());
@@ -289,14 +306,23 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       return;
     case Await::StartOk:
       if (word != "OK") return Fail(EngineFault::StartRefused, WordsOf(line));
-      timer_.stop();
-      awaiting_ = Await::Nothing;
       ready_ = true;
+      // The settings, then ABOUT: its answer tells that the engine has taken
+      // them all (a large max_memory may take it a while to allocate), so
+      // that its first move is timed from then on, and it names the engine.
       process_->write(Line("INFO rule 0") +
                       Line("INFO timeout_turn " + QByteArray::number(settings_.TurnTimeMs)) +
                       Line("INFO timeout_match " + QByteArray::number(MatchTimeMs)) +
                       Line("INFO max_memory " + QByteArray::number(settings_.MaxMemoryBytes)) +
-                      Line("INFO game_type 1"));
+                      Line("INFO game_type 1") + Line("ABOUT"));
+      awaiting_ = Await::About;
+      timer_.start(settings_.StartTimeoutMs);
+      return;
+    case Await::About:
+      // Any answer will do; an engine without ABOUT says UNKNOWN or ERROR.
+      name_ = NameIn(line);
+      timer_.stop();
+      awaiting_ = Await::Nothing;
       return SendNext();
     case Await::RestartOk:
       if (word != "OK") return Relaunch();  // e.g. UNKNOWN: the engine has no RESTART
@@ -304,9 +330,31 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       awaiting_ = Await::Nothing;
       return SendNext();
     case Await::Move:
-      if (word == "ERROR" || word == "UNKNOWN") return Fail(EngineFault::EngineError, WordsOf(line));
+      if (word == "ERROR" || word == "UNKNOWN") return HandleMoveError(line);
       return HandleMove(line);
   }
+}
+
+void TEngineClient::HandleMoveError(const QByteArray& line) {
+  // Some engines, still busy for a moment after a reply, lose the first word
+  // of a command that comes at once: they then take each word that follows
+  // for a command of its own and refuse it, naming it. The words of the move
+  // command after its first are echoed that way; the last one ends the echo
+  // and the command is sent once more.
+  const QList<QByteArray> words = moveCommand_.simplified().split(' ');
+  const QList<QByteArray> said = line.simplified().split(' ');
+  const QByteArray& named = said.back();
+  const bool echo = said.size() > 1 && words.size() > 1 && !said.contains(words.front()) &&
+                    words.indexOf(named, 1) > 0;
+  if (!echo) return Fail(EngineFault::EngineError, WordsOf(line));
+  if (named != words.back()) return;  // more of the echo to come
+  if (resent_) {
+    return Fail(EngineFault::LostCommand, QString::fromUtf8(moveCommand_.simplified()));
+  }
+  qCDebug(lcEngine, "lost: %s; sent again", moveCommand_.simplified().constData());
+  resent_ = true;
+  process_->write(moveCommand_);
+  timer_.start(MoveTimeoutMs());
 }
 
 void TEngineClient::HandleMove(const QByteArray& line) {
@@ -340,6 +388,10 @@ void TEngineClient::OnFinished() {
 
 void TEngineClient::OnTimeout() {
   if (awaiting_ == Await::RestartOk) return Relaunch();  // an engine silent on RESTART
+  if (awaiting_ == Await::About) {  // an engine that ignores ABOUT may still play
+    awaiting_ = Await::Nothing;
+    return SendNext();
+  }
   Fail(EngineFault::Timeout, {});
 }
 

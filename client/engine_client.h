@@ -46,6 +46,7 @@ enum class EngineFault {
   InvalidMove,  // a cell off the board or already taken; the words name it
   Timeout,      // no reply in time
   Died,         // the process ended while a game was on
+  LostCommand,  // lost a command's first word twice; the words name it
 };
 
 // A short Chinese sentence for the fault, followed by the engine's own words
@@ -106,6 +107,9 @@ class TEngineClient : public QObject {
   const BoardGrid& Board() const { return board_; }
   // The engine's process id while it runs, else 0; for tests and tools.
   qint64 ProcessId() const;
+  // The engine's name, from its answer to ABOUT; empty until it answered,
+  // or when it gave none.
+  const QString& EngineName() const { return name_; }
   // No reply within this many milliseconds is a fault: twice the turn time
   // plus a second.
   int MoveTimeoutMs() const { return 2 * settings_.TurnTimeMs + 1000; }
@@ -121,7 +125,7 @@ class TEngineClient : public QObject {
 
  private:
   // What the line sent last waits for.
-  enum class Await { Nothing, StartOk, RestartOk, Move };
+  enum class Await { Nothing, StartOk, About, RestartOk, Move };
   struct Command {
     QByteArray Text;  // one or more lines, each ending in CR LF
     Await Reply = Await::Nothing;
@@ -137,6 +141,7 @@ class TEngineClient : public QObject {
   void ReadReplies();
   void HandleLine(const QByteArray& line);
   void HandleMove(const QByteArray& line);
+  void HandleMoveError(const QByteArray& line);
   void OnFinished();
   void OnTimeout();
   void Fail(EngineFault kind, const QString& words);
@@ -148,6 +153,7 @@ class TEngineClient : public QObject {
 
   TEngineSettings settings_;
   QProcess* process_ = nullptr;
+  QString name_;
   bool started_ = false;   // the process runs and its stdin is open
   bool ready_ = false;     // START was answered OK
   bool gameSent_ = false;  // a game command went out since START or RESTART
@@ -157,6 +163,10 @@ class TEngineClient : public QObject {
   std::deque<Command> queue_;
   Await awaiting_ = Await::Nothing;
   CellCode movingSide_ = CellEmpty;
+  // The command that asked for the pending move, and whether it was sent
+  // again after the engine lost it.
+  QByteArray moveCommand_;
+  bool resent_ = false;
   // The colour the engine takes for its own after the last command.
   CellCode engineSide_ = CellComputer;
   bool told_ = false;  // a move was asked for since NewGame

@@ -111,9 +111,10 @@ eventually stones_are 1 1 || fail "the slow engine's reply did not show"
 quit_game
 
 # ---- Automatic play: one engine process a side -------------------------------
-# This engine loses the first word of a command that reaches it within 10 ms
-# of its own reply. Each side is its own process and hears the other's move
-# only after the other has thought: three games in a row end without a box.
+# This engine loses the first word of the command that follows each of its
+# replies, as a strong engine still busy for a moment after its move does;
+# the window sends each such command once more: three games in a row end
+# without a box.
 printf '#!/bin/sh\nexec "%s" hasty:30\n' "$fake" >"$work/hasty-engine"
 chmod +x "$work/hasty-engine"
 start_game --engine "$work/hasty-engine"

@@ -21,9 +21,15 @@
 //   mute       like silent, and does not answer START either
 //   norestart  answers RESTART with UNKNOWN
 //   hasty:MS   thinks MS milliseconds a move, and like an engine still busy
-//              after its reply, loses the first word of a command arriving
-//              within 10 ms of that reply: it answers every line of that
-//              command with an ERROR
+//              for a moment after its reply, loses the first word of the
+//              command that follows each reply (END excepted): it refuses
+//              every further word of that command as a command of its own,
+//              "ERROR Unknown command: 9,9"
+//   careless   loses the first word of every TURN and BOARD, as hasty does,
+//              also of one sent again
+//   noabout    like good, but never answers ABOUT
+//   slowabout:MS  like good, but takes MS milliseconds over its answer to
+//              ABOUT, as an engine does that sets up a large table
 //   quit       answers START with OK and exits at once
 //   quitnoend  the same, with no line end after its OK
 //   long:N     like good, but sends a MESSAGE line of exactly N bytes (line
@@ -38,6 +44,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -89,10 +96,9 @@ int main(int argc, char** argv) {
   if (mode.rfind("slow:", 0) == 0) delayMs = std::atoi(mode.c_str() + 5);
   const bool hasty = mode.rfind("hasty:", 0) == 0;
   if (hasty) delayMs = std::atoi(mode.c_str() + 6);
-  using Clock = std::chrono::steady_clock;
-  constexpr auto HastyWindow = std::chrono::milliseconds(10);
-  Clock::time_point replied = Clock::now() - std::chrono::hours(1);
-  bool garbled = false;  // inside a BOARD block whose first word was lost
+  const bool careless = mode == "careless";
+  bool loseNext = false;  // the next command's first word is lost
+  bool garbled = false;   // inside a BOARD block whose first word was lost
   long longLine = 0;
   if (mode.rfind("long:", 0) == 0) longLine = std::atol(mode.c_str() + 5);
   const bool bareLf = mode.rfind("longlf:", 0) == 0;
@@ -109,13 +115,18 @@ int main(int argc, char** argv) {
     const std::string word = line.substr(0, line.find(' '));
     std::string lastOpponent;
 
-    if (hasty && (garbled || Clock::now() - replied < HastyWindow)) {
-      if (word == "BOARD") garbled = true;
-      if (word == "DONE") garbled = false;
-      std::string rest = line;
-      if (word == "BOARD" || word == "TURN")
-        rest = line.size() > word.size() ? line.substr(word.size() + 1) : "";
-      if (!rest.empty()) Send("ERROR Unknown command: " + rest);
+    if (garbled) {
+      Send("ERROR Unknown command: " + line);
+      garbled = line != "DONE";
+      continue;
+    }
+    if (word != "END" && (loseNext || (careless && (word == "TURN" || word == "BOARD")))) {
+      loseNext = false;
+      std::istringstream words(line);
+      std::string refused;
+      words >> refused;  // the lost word
+      while (words >> refused) Send("ERROR Unknown command: " + refused);
+      garbled = word == "BOARD";
       continue;
     }
 
@@ -141,6 +152,12 @@ int main(int argc, char** argv) {
     } else if (word == "RESTART") {
       Clear();
       Send(mode == "norestart" ? "UNKNOWN RESTART" : "OK");
+      continue;
+    } else if (word == "ABOUT") {
+      if (mode.rfind("slowabout:", 0) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 10)));
+      if (mode != "noabout" && mode != "mute")
+        Send(R"(name="Fake Engine", version="1.0", author="The Tavrin developers")");
       continue;
     } else if (word == "END") {
       if (silent) continue;
@@ -186,7 +203,7 @@ int main(int argc, char** argv) {
       Send("MESSAGE thinking hard");
       Send("DEBUG depth 1");
       Send(FirstEmpty());
-      replied = Clock::now();
+      loseNext = hasty;
     }
   }
   if (silent) std::this_thread::sleep_for(std::chrono::hours(1));

@@ -114,7 +114,67 @@ class TestEngineClient : public QObject {
     QCOMPARE(Received(), (QStringList{"START 20\r", "INFO rule 0\r", "INFO timeout_turn 1000\r",
                                       "INFO timeout_match 1000000000\r",
                                       "INFO max_memory 268435456\r", "INFO game_type 1\r",
-                                      "TURN 9,9\r", "TURN 5,5\r", "END\r"}));
+                                      "ABOUT\r", "TURN 9,9\r", "TURN 5,5\r", "END\r"}));
+    QCOMPARE(client.EngineName(), QStringLiteral("Fake Engine"));
+  }
+
+  // The first move is timed from the engine's answer to ABOUT, which comes
+  // once it has taken the settings: an engine that takes longer over them
+  // than a move may take still plays. One that never answers ABOUT plays
+  // once the start timeout has passed.
+  void firstMoveIsTimedFromTheSettingsTaken_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slow to set up") << "slowabout:1500" << "Fake Engine";
+    QTest::newRow("no ABOUT") << "noabout" << "";
+  }
+  void firstMoveIsTimedFromTheSettingsTaken() {
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+    TEngineSettings settings = Fake(mode, 50);
+    settings.StartTimeoutMs = 1500;
+    QVERIFY(settings.StartTimeoutMs > 2 * 50 + 1000);  // longer than a move may take
+    TEngineClient client(settings);
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame();
+    QVERIFY(Turn(client, {9, 9}));
+    QTRY_VERIFY_WITH_TIMEOUT(moves.count() + faults.count() > 0, 30000);
+    QCOMPARE(faults.count(), 0);
+    QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
+    QCOMPARE(client.EngineName(), name);
+  }
+
+  // An engine still busy for a moment after its reply loses the first word of
+  // the next command and refuses the words after it as commands; the client
+  // sends the command once more, TURN and BOARD alike. An engine that loses
+  // it again has failed, and the fault names the command.
+  void lostCommandIsSentOnceMore() {
+    TEngineClient client(Fake("hasty:0"));
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame();
+    QVERIFY(Turn(client, {9, 9}));
+    QVERIFY(moves.wait(5000));
+    QVERIFY(Turn(client, {5, 5}));
+    QVERIFY(moves.wait(5000));
+    BoardGrid board = client.Board();
+    board[5][5] = CellEmpty;  // an undo: the whole position
+    board[6][6] = CellHuman;
+    QVERIFY(client.RequestMove(board, CellComputer));
+    QVERIFY(moves.wait(5000));
+    QCOMPARE(faults.count(), 0);
+    QCOMPARE(MoveAt(moves, 2), (Point{0, 2}));
+    QCOMPARE(Received().count("TURN 5,5\r"), 2);
+    QCOMPARE(Received().count("6,6,2\r"), 2);
+
+    TEngineClient careless(Fake("careless"));
+    QSignalSpy lost(&careless, &TEngineClient::Failed);
+    careless.NewGame();
+    QVERIFY(Turn(careless, {9, 9}));
+    QVERIFY(lost.wait(5000));
+    QCOMPARE(lost.at(0).at(0).value<EngineFault>(), EngineFault::LostCommand);
+    QCOMPARE(lost.at(0).at(1).toString(), QStringLiteral("TURN 9,9"));
   }
 
   void engineOpensAndRestartsWhenIdle() {
@@ -135,7 +195,7 @@ class TestEngineClient : public QObject {
     QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
     QCOMPARE(client.ProcessId(), pid);
     QCOMPARE(ReceivedFrom("START 20").mid(5),
-             (QStringList{"INFO game_type 1", "BEGIN", "RESTART", "BEGIN"}));
+             (QStringList{"INFO game_type 1", "ABOUT", "BEGIN", "RESTART", "BEGIN"}));
   }
 
   void wholePositionFromEitherSide() {
@@ -428,7 +488,7 @@ class TestEngineClient : public QObject {
     QCOMPARE(fresh,
              (QStringList{"START 20", "INFO rule 0", "INFO timeout_turn 1000",
                           "INFO timeout_match 1000000000", "INFO max_memory 268435456",
-                          "INFO game_type 1", "BEGIN"}));
+                          "INFO game_type 1", "ABOUT", "BEGIN"}));
   }
 
   void destructorEndsEveryEngine_data() {

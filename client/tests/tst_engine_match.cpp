@@ -39,22 +39,24 @@ class TestEngineMatch : public QObject {
   Q_OBJECT
 
  private slots:
-  // pbrain-tavrin answers within a millisecond; the fake thinks 30 ms and
-  // garbles a command that reaches it within 10 ms of its own reply, as a
-  // strong engine still busy after its move does. Each side is its own
-  // process, told the other's moves with TURN: neither ever hears a command
-  // right after its own reply.
+  // pbrain-tavrin answers within a millisecond. The fake loses the first word
+  // of every command that follows its reply, as a strong engine still busy
+  // for a moment after its move does when the other side answers at once:
+  // each such command goes out once more.
   void automaticGamesRunToTheirEnd_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("pbrain-tavrin") << QStringLiteral(PBRAIN_TAVRIN_PATH) << QStringList{};
     QTest::newRow("hasty fake") << QStringLiteral(FAKE_ENGINE_PATH)
-                                << QStringList{QStringLiteral("hasty:30")};
+                                << QStringList{QStringLiteral("hasty:0")};
+    if (qEnvironmentVariableIsSet("TAVRIN_AUTO_ENGINE"))
+      QTest::newRow("outside") << qEnvironmentVariable("TAVRIN_AUTO_ENGINE") << QStringList{};
   }
   void automaticGamesRunToTheirEnd() {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    TPlayers players = MakeEnginePlayers({program, arguments, 1000});
+    const int turn = qEnvironmentVariableIntValue("TAVRIN_AUTO_TURN");
+    TPlayers players = MakeEnginePlayers({program, arguments, turn > 0 ? turn : 1000});
     TEndListener view;
     TSeededRandom random(7);
     TMatch match(view, random, *players.White, *players.Black);
@@ -72,23 +74,6 @@ class TestEngineMatch : public QObject {
     }
   }
 
-  // The fake's fault is real: a whole position sent right after its reply,
-  // as one process playing both sides would be sent it, is garbled.
-  void theHastyFakeGarblesAnImmediateCommand() {
-    TEngineClient client({QStringLiteral(FAKE_ENGINE_PATH), {QStringLiteral("hasty:30")}, 1000});
-    QSignalSpy moves(&client, &TEngineClient::MoveReady);
-    QSignalSpy faults(&client, &TEngineClient::Failed);
-    client.NewGame();
-    BoardGrid board{};
-    board[9][9] = CellHuman;
-    QVERIFY(client.RequestMove(board, CellComputer));
-    QVERIFY(moves.wait(5000));
-    // Black's move on the same process at once: a BOARD block.
-    QVERIFY(client.RequestMove(client.Board(), CellHuman));
-    QVERIFY(faults.wait(5000));
-    QCOMPARE(faults.at(0).at(0).value<EngineFault>(), EngineFault::EngineError);
-    QVERIFY(faults.at(0).at(1).toString().startsWith(QStringLiteral("Unknown command: ")));
-  }
 };
 
 QTEST_GUILESS_MAIN(TestEngineMatch)
