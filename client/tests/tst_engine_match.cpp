@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Whole automatic games between two engine processes through the match, as
 // the window plays them, without a window: every game to its end, no fault.
-// TAVRIN_AUTO_GAMES sets how many games each engine plays (3 unless set).
+// TAVRIN_AUTO_GAMES sets how many games each engine plays (3 unless set);
+// TAVRIN_AUTO_ENGINE names one more engine to play them, at TAVRIN_AUTO_TURN
+// milliseconds a move (1000 unless set), for trying an outside engine.
 #include <QtTest>
 
 #include "engine_client.h"
