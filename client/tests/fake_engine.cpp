@@ -4,10 +4,13 @@
 //
 //   fake_engine MODE [LOG]
 //
-// Every line it reads is appended to LOG, as received. It plays the first
+// Every line it reads is appended to LOG, as received; when it ends on END,
+// it makes the file LOG.ended. It plays the first
 // empty cell, column by column, unless MODE says otherwise:
 //   good       answers everything well, with MESSAGE and DEBUG lines mixed in
 //   slow:MS    like good, but waits MS milliseconds before each move
+//   hold       like good, but answers a move only once the file LOG.go
+//              exists (made by the test when it wants the answer)
 //   die        exits with code 3 at the first move request
 //   crash      exits with code 1 before reading anything
 //   refuse     answers START with an ERROR
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "good";
   std::ofstream log;
   if (argc > 2) log.open(argv[2], std::ios::app | std::ios::binary);
+  const std::string goFile = std::string(argc > 2 ? argv[2] : "fake_engine") + ".go";
   if (mode == "crash") return 1;
   int delayMs = 0;
   if (mode.rfind("slow:", 0) == 0) delayMs = std::atoi(mode.c_str() + 5);
@@ -161,6 +165,7 @@ int main(int argc, char** argv) {
       continue;
     } else if (word == "END") {
       if (silent) continue;
+      std::ofstream(log.is_open() ? std::string(argv[2]) + ".ended" : "/dev/null");
       return 0;
     } else if (word == "BOARD") {
       Clear();
@@ -193,6 +198,9 @@ int main(int argc, char** argv) {
       Send("ERROR cannot think today");
     } else {
       if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      // hold: the test says when, by making the file LOG.go.
+      while (mode == "hold" && !std::ifstream(goFile).good())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
       if (longLine >= 8) {
         const std::string message = "MESSAGE " + std::string(static_cast<std::size_t>(longLine) - 8, 'x');
         if (bareLf)

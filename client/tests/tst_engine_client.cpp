@@ -30,6 +30,10 @@ using tavrin::TEngineSettings;
 
 namespace {
 
+// How long a test waits for an event at most: a guard against a hang, never
+// a limit the event has to meet.
+constexpr int Guard = 30000;
+
 // Neither running nor a zombie waiting to be reaped.
 bool Gone(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
 
@@ -61,6 +65,8 @@ class TestEngineClient : public QObject {
   TEngineSettings Fake(const QString& mode, int turnTimeMs = 1000) {
     return {FAKE_ENGINE_PATH, {mode, log_}, turnTimeMs};
   }
+  // Lets a fake engine in mode "hold" answer.
+  void LetGo() const { QVERIFY(QFile(log_ + ".go").open(QIODevice::WriteOnly)); }
   // Every line the fake engine has read, each with the CR it came with.
   QStringList Received() const {
     QFile file(log_);
@@ -81,7 +87,7 @@ class TestEngineClient : public QObject {
   void init() {
     QVERIFY(dir_.isValid());
     log_ = dir_.filePath("received.log");
-    QFile::remove(log_);
+    for (const char* suffix : {"", ".go", ".ended"}) QFile::remove(log_ + suffix);
   }
 
   void protocolFromStartToEnd() {
@@ -96,19 +102,19 @@ class TestEngineClient : public QObject {
     QVERIFY(Turn(client, {9, 9}));
     QVERIFY(client.Pending());
     QVERIFY(!Turn(client, {5, 5}));  // one move at a time
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
     QVERIFY(!client.Pending());
     QCOMPARE(client.Board()[9][9], CellHuman);
     QCOMPARE(client.Board()[0][0], CellComputer);
 
     QVERIFY(Turn(client, {5, 5}));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 1}));
 
     client.Stop();
     QVERIFY(!client.Running());
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), Guard);
     QCOMPARE(faults.count(), 0);
     // Every line ends in CR LF; MESSAGE and DEBUG lines in between were ignored.
     QCOMPARE(Received(), (QStringList{"START 20\r", "INFO rule 0\r", "INFO timeout_turn 1000\r",
@@ -139,7 +145,7 @@ class TestEngineClient : public QObject {
     QSignalSpy faults(&client, &TEngineClient::Failed);
     client.NewGame();
     QVERIFY(Turn(client, {9, 9}));
-    QTRY_VERIFY_WITH_TIMEOUT(moves.count() + faults.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(moves.count() + faults.count() > 0, Guard);
     QCOMPARE(faults.count(), 0);
     QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
     QCOMPARE(client.EngineName(), name);
@@ -155,14 +161,14 @@ class TestEngineClient : public QObject {
     QSignalSpy faults(&client, &TEngineClient::Failed);
     client.NewGame();
     QVERIFY(Turn(client, {9, 9}));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QVERIFY(Turn(client, {5, 5}));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     BoardGrid board = client.Board();
     board[5][5] = CellEmpty;  // an undo: the whole position
     board[6][6] = CellHuman;
     QVERIFY(client.RequestMove(board, CellComputer));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(faults.count(), 0);
     QCOMPARE(MoveAt(moves, 2), (Point{0, 2}));
     QCOMPARE(Received().count("TURN 5,5\r"), 2);
@@ -172,7 +178,7 @@ class TestEngineClient : public QObject {
     QSignalSpy lost(&careless, &TEngineClient::Failed);
     careless.NewGame();
     QVERIFY(Turn(careless, {9, 9}));
-    QVERIFY(lost.wait(5000));
+    QVERIFY(lost.wait(Guard));
     QCOMPARE(lost.at(0).at(0).value<EngineFault>(), EngineFault::LostCommand);
     QCOMPARE(lost.at(0).at(1).toString(), QStringLiteral("TURN 9,9"));
   }
@@ -186,12 +192,12 @@ class TestEngineClient : public QObject {
     QVERIFY(Open(client));
     const qint64 pid = client.ProcessId();
     QVERIFY(client.Pending());
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
 
     QVERIFY(Open(client));  // idle engine: RESTART, same process
     QCOMPARE(client.Board()[0][0], CellEmpty);
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
     QCOMPARE(client.ProcessId(), pid);
     QCOMPARE(ReceivedFrom("START 20").mid(5),
@@ -209,7 +215,7 @@ class TestEngineClient : public QObject {
 
     // Black to move: black's stones are the engine's own (field 1).
     QVERIFY(client.RequestMove(board, CellHuman));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 0), (Point{0, 2}));
     QCOMPARE(client.Board()[0][2], CellHuman);
     QCOMPARE(ReceivedFrom("BOARD"), (QStringList{"BOARD", "0,0,1", "0,1,2", "1,1,1", "DONE"}));
@@ -217,7 +223,7 @@ class TestEngineClient : public QObject {
     // A human stone after the engine played black goes as a whole position
     // from white's side, not as TURN.
     QVERIFY(Turn(client, {5, 5}));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 3}));
     QCOMPARE(client.Board()[0][3], CellComputer);
     QCOMPARE(ReceivedFrom("BOARD"),
@@ -231,7 +237,7 @@ class TestEngineClient : public QObject {
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     const auto ask = [&](const BoardGrid& board, tavrin::CellCode side) {
       const qsizetype before = Received().size();
-      if (!client.RequestMove(board, side) || !moves.wait(5000)) return QStringList{};
+      if (!client.RequestMove(board, side) || !moves.wait(Guard)) return QStringList{};
       QStringList sent = Received().mid(before);
       for (QString& line : sent) line.chop(1);
       return sent;
@@ -350,7 +356,7 @@ class TestEngineClient : public QObject {
     QVERIFY(Turn(client, {9, 9}));
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(faults.wait(10000));
+    QVERIFY(faults.wait(Guard));
     QCOMPARE(faults.at(0).at(0).value<EngineFault>(), static_cast<EngineFault>(kind));
     QCOMPARE(faults.at(0).at(1).toString(), words);
     if (kind == static_cast<int>(EngineFault::Timeout))
@@ -358,7 +364,7 @@ class TestEngineClient : public QObject {
     QVERIFY(!client.Pending());
     QVERIFY(!client.Running());
     QVERIFY(!Turn(client, {5, 5}));  // the game is over until NewGame
-    if (pid > 0) QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
+    if (pid > 0) QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), Guard);
     QTest::qWait(100);
     QCOMPARE(faults.count(), 1);
     QCOMPARE(moves.count(), 0);
@@ -380,7 +386,7 @@ class TestEngineClient : public QObject {
       QSignalSpy faults(&client, &TEngineClient::Failed);
       client.NewGame();
       QVERIFY(Turn(client, {9, 9}));
-      QVERIFY(faults.wait(5000));
+      QVERIFY(faults.wait(Guard));
       QCOMPARE(faults.at(0).at(0).value<EngineFault>(), EngineFault::Died);
       QVERIFY(!client.Running());
       QVERIFY(!client.Pending());
@@ -402,7 +408,7 @@ class TestEngineClient : public QObject {
     client.NewGame();
     for (const Point cell : {Point{9, 9}, Point{5, 5}}) {
       QVERIFY(Turn(client, cell));
-      QVERIFY(moves.wait(5000));
+      QVERIFY(moves.wait(Guard));
     }
     QCOMPARE(MoveAt(moves, 1), (Point{0, 1}));
     QCOMPARE(faults.count(), 0);
@@ -414,53 +420,57 @@ class TestEngineClient : public QObject {
     QSignalSpy faults(&client, &TEngineClient::Failed);
     client.NewGame();
     QVERIFY(Turn(client, {9, 9}));
-    QVERIFY(faults.wait(5000));
+    QVERIFY(faults.wait(Guard));
     const qint64 first = client.ProcessId();
     QCOMPARE(first, 0);
     QVERIFY(Open(client));
     QVERIFY(client.Running());
     QVERIFY(client.ProcessId() > 0);
     // The same dying engine: it dies again at BEGIN, and says so once.
-    QVERIFY(faults.wait(5000));
+    QVERIFY(faults.wait(Guard));
     QCOMPARE(faults.count(), 2);
     QCOMPARE(Received().count("START 20\r"), 2);
     QCOMPARE(moves.count(), 0);
   }
 
+  // A new game while the engine thinks: a fresh engine plays it, and the old
+  // one's answer, given once it is let go, is never delivered.
   void newGameDropsThePendingMove() {
-    TEngineClient client(Fake("slow:400"));
+    TEngineClient client(Fake("hold"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
     client.NewGame();
     const qint64 oldPid = client.ProcessId();
     QVERIFY(Turn(client, {0, 0}));  // the old engine would answer 0,1
-    QTRY_VERIFY(Received().contains("TURN 0,0\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(Received().contains("TURN 0,0\r"), Guard);
     client.NewGame();  // while it thinks
     QVERIFY(!client.Pending());
     QVERIFY(Turn(client, {5, 5}));  // a fresh engine answers 0,0
-    QVERIFY(moves.wait(5000));
-    QTest::qWait(600);  // long past the old engine's answer
+    LetGo();
+    QVERIFY(moves.wait(Guard));
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(oldPid), Guard);
+    QCoreApplication::processEvents();
     QCOMPARE(moves.count(), 1);
     QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
     QVERIFY(client.ProcessId() != oldPid);
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(oldPid), 3000);
     QCOMPARE(faults.count(), 0);
   }
 
   void stopDropsThePendingMove() {
-    TEngineClient client(Fake("slow:300"));
+    TEngineClient client(Fake("hold"));
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
     client.NewGame();
     const qint64 pid = client.ProcessId();
     QVERIFY(Turn(client, {0, 0}));
-    QTRY_VERIFY(Received().contains("TURN 0,0\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(Received().contains("TURN 0,0\r"), Guard);
     client.Stop();
     QVERIFY(!client.Pending());
-    QTest::qWait(600);
+    LetGo();
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), Guard);
+    QCoreApplication::processEvents();
     QCOMPARE(moves.count(), 0);
     QCOMPARE(faults.count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
   }
 
   void engineWithoutRestartIsReplaced() {
@@ -470,12 +480,12 @@ class TestEngineClient : public QObject {
     client.NewGame();
     const qint64 first = client.ProcessId();
     QVERIFY(Turn(client, {9, 9}));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QVERIFY(Open(client));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 0}));
     QVERIFY(client.ProcessId() != first);
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(first), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(first), Guard);
     QCOMPARE(faults.count(), 0);
     // The first engine heard RESTART and END; the second one starts afresh.
     // Both write to one log, so the old END may land among the new lines.
@@ -505,26 +515,23 @@ class TestEngineClient : public QObject {
     client->NewGame();
     const qint64 pid = client->ProcessId();
     QVERIFY(Turn(*client, {9, 9}));
-    QTRY_VERIFY(Received().contains("TURN 9,9\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(Received().contains("TURN 9,9\r"), Guard);
     QElapsedTimer clock;
     clock.start();
     client.reset();
     // Gone at once, with no event loop run: neither running nor a zombie.
     QVERIFY(Gone(pid));
     QVERIFY(Received().contains("END\r"));
-    if (obeysEnd) {
-      QVERIFY(clock.elapsed() < 900);
-    } else {
-      QVERIFY(clock.elapsed() >= 950);
-      QVERIFY(clock.elapsed() < 3000);
-    }
+    // One that obeys ended by itself; the other was killed after its second.
+    QCOMPARE(QFile::exists(log_ + ".ended"), obeysEnd);
+    if (!obeysEnd) QVERIFY(clock.elapsed() >= 950);
   }
 
   void faultTexts() {
     const QList<EngineFault> kinds = {EngineFault::CannotStart, EngineFault::StartRefused,
                                       EngineFault::EngineError, EngineFault::Garbage,
                                       EngineFault::InvalidMove, EngineFault::Timeout,
-                                      EngineFault::Died};
+                                      EngineFault::Died, EngineFault::LostCommand};
     QSet<QString> texts;
     for (EngineFault kind : kinds) texts.insert(tavrin::FaultText(kind, {}));
     QCOMPARE(texts.size(), kinds.size());  // each kind says something of its own
@@ -541,7 +548,7 @@ class TestEngineClient : public QObject {
   // pbrain-tavrin as a real engine: a few moves, then positions it must
   // finish from either side.
   void playsAgainstPbrainTavrin() {
-    TEngineClient client({PBRAIN_TAVRIN_PATH, {}, 1000});
+    TEngineClient client({PBRAIN_TAVRIN_PATH, {"--seed", "3"}, 1000});
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
     client.NewGame();
@@ -552,7 +559,7 @@ class TestEngineClient : public QObject {
       if (client.Board()[cell.X][cell.Y] != CellEmpty) continue;
       const BoardGrid before = client.Board();
       QVERIFY(Turn(client, cell));
-      QVERIFY(moves.wait(5000));
+      QVERIFY(moves.wait(Guard));
       const Point reply = MoveAt(moves, moves.count() - 1);
       QVERIFY(tavrin::OnBoard(reply));
       QCOMPARE(before[reply.X][reply.Y], CellEmpty);
@@ -563,7 +570,7 @@ class TestEngineClient : public QObject {
     QVERIFY(played >= 4);
 
     QVERIFY(Open(client));  // RESTART, then BEGIN
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     QCOMPARE(client.ProcessId(), pid);
 
     BoardGrid board{};
@@ -573,20 +580,20 @@ class TestEngineClient : public QObject {
     }
     board[15][15] = CellHuman;
     QVERIFY(client.RequestMove(board, CellComputer));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     Point win = MoveAt(moves, moves.count() - 1);
     QVERIFY2(win == (Point{4, 5}) || win == (Point{9, 5}), QTest::toString(win));
 
     // The same position with black to move: black's four on row 7 is the
     // engine's own now.
     QVERIFY(client.RequestMove(board, CellHuman));
-    QVERIFY(moves.wait(5000));
+    QVERIFY(moves.wait(Guard));
     win = MoveAt(moves, moves.count() - 1);
     QVERIFY2(win == (Point{3, 7}) || win == (Point{8, 7}), QTest::toString(win));
     QCOMPARE(faults.count(), 0);
 
     client.Stop();
-    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), Guard);
   }
 };
 

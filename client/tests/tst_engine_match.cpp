@@ -48,7 +48,8 @@ class TestEngineMatch : public QObject {
   void automaticGamesRunToTheirEnd_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("pbrain-tavrin") << QStringLiteral(PBRAIN_TAVRIN_PATH) << QStringList{};
+    QTest::newRow("pbrain-tavrin") << QStringLiteral(PBRAIN_TAVRIN_PATH)
+                                   << QStringList{QStringLiteral("--seed"), QStringLiteral("5")};
     QTest::newRow("hasty fake") << QStringLiteral(FAKE_ENGINE_PATH)
                                 << QStringList{QStringLiteral("hasty:0")};
     if (qEnvironmentVariableIsSet("TAVRIN_AUTO_ENGINE"))
