@@ -19,6 +19,7 @@ cyan() {
       -format '%[fx:round(mean*w*h)]' info:
 }
 hint_shown() { [[ $(cyan) -gt 20 ]]; }
+hint_gone() { [[ $(cyan) -eq 0 ]]; }
 start_xvfb
 
 # ---- Level 3: presses, keys and the hint ------------------------------------------
@@ -47,7 +48,7 @@ xdotool key "${downs[@]}" Return
 n=$((n + 1))
 eventually stones_are "$n" "$n" || fail "Return at level 3 was not answered by one white stone"
 [[ $(cell 9 "$row") == X ]] || fail "Return did not play the cursor's cell (9, $row)"
-eventually test "$(cyan)" -eq 0 || fail "the hint's ring stayed after the next stone"
+eventually hint_gone || fail "the hint's ring stayed after the next stone"
 echo "level 3: $n moves answered, the hint shown and gone"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
