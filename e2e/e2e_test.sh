@@ -11,15 +11,8 @@ read_board=$2
 source "$(dirname "$0")/screen_lib.sh"
 
 start_xvfb
-
-"$tavrin" 2>"$work/app.log" &
-app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
-  fail "no visible window named Tavrin"
+start_game
 echo "window $win on $DISPLAY"
-
-# Start-up: an empty board in the normal colour.
-eventually stones_are 0 0 || fail "the empty board did not show"
 
 # A click places a black stone; the computer answers with one white stone.
 click_cell 3 4
@@ -27,23 +20,23 @@ eventually stones_are 1 1 || fail "no black stone and white reply after the firs
 [[ $(cell 3 4) == X ]] || fail "the black stone is not on (3, 4)"
 
 # A second move keeps the first stones and adds one of each.
-target=(15 15)
-[[ $(cell 15 15) == O ]] && target=(16 16)
-cp "$work/board" "$work/before"
+read -r -a target < <(first_empty "15 15" "16 16")
 click_cell "${target[@]}"
 eventually stones_are 2 2 || fail "no second black stone and white reply"
 [[ $(cell "${target[@]}") == X && $(cell 3 4) == X ]] || fail "black stones are not where they were played"
+cp "$work/board" "$work/before"
 
-# A press on an occupied cell changes nothing.
+# A press on an occupied cell changes nothing. The arrow key after it shows
+# the keyboard cursor (where it starts, on (9, 9)); once the cursor shows,
+# the press has been handled.
 click_cell 3 4
-sleep 0.3
-stones_are 2 2 || fail "a press on an occupied cell changed the board"
+xdotool key Right
+eventually cursor_at 9 9 || fail "the arrow key did not show the keyboard cursor"
+stones_are 2 2 && cells | cmp -s - <(tail -n 20 "$work/before") ||
+  fail "a press on an occupied cell changed the board"
 
 # 游戏 > 计算机先, through the menu: exactly one white stone in the centre square.
-read -r ox oy < <(head -n 1 "$work/board")
-eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
-xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
-sleep 0.3
+open_game_menu
 xdotool key --delay 50 Down Down Return
 eventually stones_are 0 1 || fail "计算机先 did not start a game with one white stone"
 white=$(cells | grep -n O | head -n 1)

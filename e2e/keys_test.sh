@@ -11,6 +11,7 @@ tavrin=$1
 read_board=$2
 source "$(dirname "$0")/screen_lib.sh"
 board_is() { read_screen && cells | cmp -s - "$1"; }  # the stones exactly as saved in file $1
+not_board_is() { read_screen && ! cells | cmp -s - "$1"; }
 save() { cells >"$work/$1"; }
 
 # The keyboard cursor, as this script has moved it. It starts at (9, 9), and
@@ -26,31 +27,31 @@ cursor_to() {  # cursor_to X Y
   while ((cy < $2)); do key Down; cy=$((cy + 1)); done
   while ((cy > $2)); do key Up; cy=$((cy - 1)); done
 }
+# Moves the cursor and waits until it shows there: every key sent before has
+# then been handled, also one that must change nothing.
+cursor_shows() {  # cursor_shows X Y
+  cursor_to "$1" "$2"
+  eventually cursor_at "$1" "$2" || fail "the keyboard cursor did not show on ($1, $2)"
+}
 
 start_xvfb
-
-"$tavrin" 2>"$work/app.log" &
-app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
-  fail "no visible window named Tavrin"
-xdotool windowfocus --sync "$win" 2>/dev/null || true
-eventually stones_are 0 0 || fail "the empty board did not show"
+# The chain of rules draws from a fixed seed, so that the computer's replies,
+# and the game decided below, are the same on every run.
+TAVRIN_SEED=5 start_game
 
 # Ctrl+Z on an empty board does nothing.
 key ctrl+z
-sleep 0.3
+cursor_shows 6 12
 stones_are 0 0 || fail "Ctrl+Z changed an empty board"
 
 # Arrows and Return: a black stone on the cursor's cell and one white reply.
-cursor_to 6 12
 key Return
 eventually stones_are 1 1 || fail "Return placed no black stone with a white reply"
 [[ $(cell 6 12) == X ]] || fail "the black stone is not on (6, 12)"
 save one
 
 # Space plays too.
-target=(14 4)
-[[ $(cell 14 4) == O ]] && target=(15 4)
+read -r -a target < <(first_empty "14 4" "15 4")
 cursor_to "${target[@]}"
 key space
 eventually stones_are 2 2 || fail "space placed no black stone with a white reply"
@@ -72,25 +73,22 @@ eventually board_is "$work/two" || fail "Ctrl+Shift+Z did not put back the secon
 # A new move drops what could be put back.
 key ctrl+z
 eventually board_is "$work/one" || fail "Ctrl+Z after the redo did not take back the pair"
-cursor_to 17 17
-[[ $(cell 17 17) == . ]] || cursor_to 17 18
+read -r -a target < <(first_empty "17 17" "17 18")
+cursor_to "${target[@]}"
 key Return
 eventually stones_are 2 2 || fail "the new move was not answered"
 save branched
 key ctrl+y
-sleep 0.3
+cursor_shows "$cx" $((cy - 1))
 board_is "$work/branched" || fail "Ctrl+Y put back a move that a new move had dropped"
 
 # 游戏 > 计算机先 by the menu's keys: Ctrl+Z never takes the opening white stone.
-read -r ox oy < <(head -n 1 "$work/board")
-eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
-xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
-sleep 0.3
+open_game_menu
 key Down Down Return
 eventually stones_are 0 1 || fail "计算机先 did not start a game with one white stone"
 save opening
 key ctrl+z
-sleep 0.3
+cursor_shows "$cx" $((cy - 1))
 board_is "$work/opening" || fail "Ctrl+Z took the opening white stone"
 
 # A decided game: black plays far from white along the edges until white has
@@ -98,9 +96,9 @@ board_is "$work/opening" || fail "Ctrl+Z took the opening white stone"
 edge_cells=()
 for x in 1 4 7 10 13 16; do edge_cells+=("$x 0" "$x 19"); done
 for y in 3 6 9 12 15; do edge_cells+=("0 $y" "19 $y"); done
-blinking() {  # two screenshots a blink apart that differ
-  read_screen && cp "$work/board" "$work/blink_a" && sleep 0.35 && read_screen && ! cmp -s "$work/board" "$work/blink_a"
-}
+# The move's black stone and white's reply drawn, or the result box up.
+answered() { box_shown || { read_screen && (($(count X) == black_before + 1 && $(count O) == before + 1)); }; }
+box_gone() { ! box_shown; }
 decided=0
 for c in "${edge_cells[@]}"; do
   read -r x y <<<"$c"
@@ -110,23 +108,30 @@ for c in "${edge_cells[@]}"; do
   black_before=$(count X)
   cursor_to "$x" "$y"
   key Return
-  sleep 0.4
-  # The result box (titled with one blank) takes the keyboard: Return closes it.
-  if xdotool search --onlyvisible --name '^ $' >/dev/null 2>&1; then
+  eventually answered || fail "no reply to the move on ($x, $y)"
+  # White's five brings the result box, which takes the keyboard: Return
+  # closes it. Without a five no box comes.
+  if box_shown || has_five O; then
+    eventually box_shown || fail "white's five on the board brought no result box"
     key Return
-    sleep 0.2
+    eventually box_gone || fail "Return did not close the result box"
     decided=1
     break
   fi
-  read_screen && (($(count O) == before + 1)) || fail "no reply to the move on ($x, $y)"
 done
 ((decided == 1)) || fail "no result box after the edge moves"
-eventually blinking || fail "the winning five does not blink"
+# The five blinks: the board leaves the picture it shows now, and comes back.
+read_screen
+save blink
+eventually not_board_is "$work/blink" || fail "the winning five does not blink"
+eventually board_is "$work/blink" || fail "the blinking five did not come back"
 # Without a window manager nobody gives the focus back after the box.
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 
 # Ctrl+Z takes back the deciding pair, or the human's deciding stone alone,
-# and the blink stops: the board then stays as it is.
+# and the blink stops: the board then stays as it is, watched for more than
+# two blinks (a working game passes however slow the machine; the window
+# tests check the blink's timer itself).
 key ctrl+z
 eventually stones_are "$black_before" "$before" || fail "Ctrl+Z did not take back the deciding moves"
 save after_undo
@@ -137,13 +142,12 @@ white=$(count O)
 
 # Play goes on: Return places a stone again and the computer answers (its
 # answer may well be the same five again, with its result box).
-target=(19 18)
-[[ $(cell 19 18) == . ]] || target=(18 19)
+read -r -a target < <(first_empty "19 18" "18 19")
 cursor_to "${target[@]}"
 key Return
 reopened() {
   read_screen && [[ $(cell "${target[@]}") == X ]] && (($(count X) == black + 1)) &&
-    { (($(count O) == white + 1)) || xdotool search --onlyvisible --name '^ $' >/dev/null 2>&1; }
+    { (($(count O) == white + 1)) || box_shown; }
 }
 eventually reopened || fail "no move and reply after Ctrl+Z reopened the game"
 

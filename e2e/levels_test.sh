@@ -12,8 +12,6 @@ tavrin=$1
 read_board=$2
 source "$(dirname "$0")/screen_lib.sh"
 
-windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
-windows_at_least() { [[ $(windows) -ge $1 ]]; }
 # The number of cyan pixels on the screen: the hint's ring.
 cyan() {
   import -window root -depth 8 "ppm:$work/hint.ppm" 2>/dev/null &&
@@ -21,6 +19,7 @@ cyan() {
       -format '%[fx:round(mean*w*h)]' info:
 }
 hint_shown() { [[ $(cyan) -gt 20 ]]; }
+hint_gone() { [[ $(cyan) -eq 0 ]]; }
 start_xvfb
 
 # ---- Level 3: presses, keys and the hint ------------------------------------------
@@ -39,17 +38,17 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key h
 eventually hint_shown || fail "no cyan ring after H"
 import -window root -depth 8 "$work/hint.png" 2>/dev/null || true
-# The cursor from the middle, three cells down; Return plays it.
+# The cursor from the middle (the first arrow only shows it) down to the
+# first empty cell below; Return plays it.
 read_screen
-xdotool key Down Down Down Down
-read_screen
-if [[ $(cell 9 12) == . ]]; then
-  xdotool key Return
-  n=$((n + 1))
-  eventually stones_are "$n" "$n" || fail "Return at level 3 was not answered by one white stone"
-  [[ $(cell 9 12) == X ]] || fail "Return did not play the cursor's cell (9, 12)"
-  eventually test "$(cyan)" -eq 0 || fail "the hint's ring stayed after the next stone"
-fi
+read -r _ row < <(first_empty "9 12" "9 13" "9 14" "9 15") || fail "no empty cell below the middle"
+downs=(Down)
+for ((r = 9; r < row; r++)); do downs+=(Down); done
+xdotool key "${downs[@]}" Return
+n=$((n + 1))
+eventually stones_are "$n" "$n" || fail "Return at level 3 was not answered by one white stone"
+[[ $(cell 9 "$row") == X ]] || fail "Return did not play the cursor's cell (9, $row)"
+eventually hint_gone || fail "the hint's ring stayed after the next stone"
 echo "level 3: $n moves answered, the hint shown and gone"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
@@ -57,16 +56,20 @@ wait "$app_pid" 2>/dev/null || true
 # ---- Level 4: the window works while the computer thinks ----------------------------
 start_game --level 4
 click_cell 9 9
-read -r ox oy < <(head -n 1 "$work/board")
-eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
-xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
-eventually windows_at_least 2 || fail "the game menu did not open at level 4"
+open_game_menu
 xdotool key --delay 50 Down Return  # 用户先
 eventually stones_are 0 0 || fail "用户先 did not empty the board"
-sleep 2  # longer than level 4 thinks
-stones_are 0 0 || fail "a reply to the game given up reached the new board"
+# The new game's first move is answered by one white stone: the reply to the
+# game given up never lands. H is refused while the computer thinks, so once
+# its ring shows no reply is on its way, and the board holds the two stones.
 click_cell 5 5
 eventually stones_are 1 1 || fail "level 4 did not answer in the new game"
+[[ $(cell 5 5) == X ]] || fail "the black stone is not on (5, 5)"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key h
+eventually hint_shown || fail "no hint after the reply in the new game"
+read_screen
+[[ $(count X) -eq 1 && $(count O) -eq 1 ]] || fail "the new game holds $(count X) black and $(count O) white stones"
 echo "level 4: the menu opened while it thought; the new game took no late reply"
 
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null

@@ -297,6 +297,11 @@ TStones ReadStones(const TProbe& probe, screen::Origin board) {
   return s;
 }
 
+// How long the probe waits for a window, the board or an answer before it
+// gives up: a guard against a hang, far beyond any figure it measures, so
+// that a busy machine gives slow figures rather than none.
+constexpr auto Patience = std::chrono::seconds(60);
+
 // Clicks five empty cells of the board and times each one until the black
 // stone and the computer's white answer both show.
 void TimeClicks(TProbe& probe, screen::Origin board, std::vector<double>& click) {
@@ -314,12 +319,12 @@ void TimeClicks(TProbe& probe, screen::Origin board, std::vector<double>& click)
     XFlush(dpy);
     bool answered = false;
     TStones after;
-    while (!answered && probe.NextPicture(pressed + std::chrono::seconds(5))) {
+    while (!answered && probe.NextPicture(pressed + Patience)) {
       after = ReadStones(probe, board);
       answered = after.At(c[0], c[1], 'X') && after.white == before.white + 1;
     }
     if (!answered) {
-      std::fprintf(stderr, "no answer to a click within 5 s\n");
+      std::fprintf(stderr, "no answer to a click within %lld s\n", static_cast<long long>(Patience.count()));
       return;
     }
     click.push_back(MsBetween(pressed, probe.PictureTime()));
@@ -328,9 +333,9 @@ void TimeClicks(TProbe& probe, screen::Origin board, std::vector<double>& click)
 }
 
 // One start of `program`: its first paint, its memory one second later and,
-// when its window shows the board, the clicks. Returns false when no window
-// settled within 10 s.
-bool MeasureStart(TProbe& probe, const std::string& program, double settleMs, TFigures* figures) {
+// for the game (`game`), the clicks once its window shows the board. Returns
+// false when no window settled within the probe's patience.
+bool MeasureStart(TProbe& probe, const std::string& program, double settleMs, TFigures* figures, bool game) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -350,7 +355,7 @@ bool MeasureStart(TProbe& probe, const std::string& program, double settleMs, TF
 
   // The latest change of the window's pixels; done once none follows for the
   // settle time.
-  const Clock::time_point deadline = start + std::chrono::seconds(10);
+  const Clock::time_point deadline = start + Patience;
   std::optional<Clock::time_point> changed;
   std::vector<std::uint32_t> shown;
   const auto settle = std::chrono::duration_cast<Clock::duration>(Ms(settleMs));
@@ -369,10 +374,15 @@ bool MeasureStart(TProbe& probe, const std::string& program, double settleMs, TF
     figures->anon.push_back(ProcKiB(pid, "smaps_rollup", "Anonymous:") / 1024.0);
     figures->pss.push_back(ProcKiB(pid, "smaps_rollup", "Pss:") / 1024.0);
     figures->rss.push_back(ProcKiB(pid, "status", "VmRSS:") / 1024.0);
-    if (const auto board = screen::FindBoard(probe.PictureImage(), BoardColour))
-      TimeClicks(probe, *board, figures->click);
+    // On a busy machine the window may pause long enough to seem settled
+    // before the board is drawn: the clicks wait for the board.
+    std::optional<screen::Origin> board = screen::FindBoard(probe.PictureImage(), BoardColour);
+    const Clock::time_point boardDeadline = Clock::now() + Patience;
+    while (game && !board && probe.NextPicture(boardDeadline))
+      board = screen::FindBoard(probe.PictureImage(), BoardColour);
+    if (board) TimeClicks(probe, *board, figures->click);
   }
-  if (!ok) std::fprintf(stderr, "%s: no settled window within 10 s\n", program.c_str());
+  if (!ok) std::fprintf(stderr, "%s: no settled window in time\n", program.c_str());
 
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
@@ -422,14 +432,14 @@ int main(int argc, char** argv) {
   TFigures gameFigures{BaseName(game), {}, {}, {}, {}, {}};
   TFigures referenceFigures{BaseName(reference), {}, {}, {}, {}, {}};
   // Warm-up: the first start after a build or an idle spell reads from disk.
-  if (!MeasureStart(*probe, game, settleMs, nullptr)) return 1;
-  if (!reference.empty() && !MeasureStart(*probe, reference, settleMs, nullptr)) return 1;
+  if (!MeasureStart(*probe, game, settleMs, nullptr, true)) return 1;
+  if (!reference.empty() && !MeasureStart(*probe, reference, settleMs, nullptr, false)) return 1;
   for (int run = 0; run < runs; ++run) {
     // Turn about, so that neither always follows the other.
     const bool gameFirst = run % 2 == 0;
-    if (gameFirst && !MeasureStart(*probe, game, settleMs, &gameFigures)) return 1;
-    if (!reference.empty() && !MeasureStart(*probe, reference, settleMs, &referenceFigures)) return 1;
-    if (!gameFirst && !MeasureStart(*probe, game, settleMs, &gameFigures)) return 1;
+    if (gameFirst && !MeasureStart(*probe, game, settleMs, &gameFigures, true)) return 1;
+    if (!reference.empty() && !MeasureStart(*probe, reference, settleMs, &referenceFigures, false)) return 1;
+    if (!gameFirst && !MeasureStart(*probe, game, settleMs, &gameFigures, true)) return 1;
   }
   probe.reset();
   XCloseDisplay(dpy);

@@ -51,15 +51,13 @@ start_openbox
 # pointers), so that e2e/lsan.supp knows Qt's own leak at exit.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 # The game starts before the screen reader, as when a player turns Orca on
-# with the game already open.
-"$tavrin" 2>"$work/tavrin.log" &
+# with the game already open. Its chain of rules draws from a fixed seed, and
+# so does the engine that picks black's moves below: the game is the same on
+# every run.
+TAVRIN_SEED=11 "$tavrin" 2>"$work/tavrin.log" &
 app_pid=$!
-win=""
-for ((i = 0; i < 200; i++)); do
-  win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [[ -n "$win" ]] && break
-  sleep 0.05
-done
-[[ -n "$win" ]] || fail "no window: $(tail -n 5 "$work/tavrin.log")"
+win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) ||
+  fail "no window: $(tail -n 5 "$work/tavrin.log")"
 xdotool windowactivate --sync "$win"
 
 # Orca refuses to start while another Orca of the same user runs, in any
@@ -84,12 +82,22 @@ said() {
 }
 # since_mark: what Orca has said since the mark was set.
 since_mark() { said | tail -n +$((mark + 1)); }
-# wait_said SECONDS TEXT: until a line spoken after the mark holds TEXT.
+# wait_said SECONDS TEXT: until a line spoken after the mark holds TEXT
+# (the seconds are a guard); wait_said_re the same for an extended regular
+# expression.
 mark=0
 wait_said() {
   local i
   for ((i = 0; i < $1 * 20; i++)); do
     if since_mark | grep -qF -- "$2"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+wait_said_re() {
+  local i
+  for ((i = 0; i < $1 * 20; i++)); do
+    if since_mark | grep -qE -- "$2"; then return 0; fi
     sleep 0.05
   done
   return 1
@@ -103,8 +111,9 @@ grep -q tavrin <<<"$apps" || fail "Orca does not list the game: $apps"
 # The board has the focus: Orca reads its name and the position.
 wait_said 20 "空棋盘。轮到黑棋。" || fail "Orca did not read the board: $(said | tail -n 5)"
 
-# press KEY TEXT...: presses KEY and waits until Orca has said each TEXT,
-# in one utterance; prints what Orca said to the key.
+# press KEY TEXT...: presses KEY and waits until Orca has said each TEXT;
+# prints what Orca said to the key. Each key's texts are its own, so that
+# speech of an earlier key still coming cannot stand for them.
 press() {
   local key=$1 text
   shift
@@ -113,7 +122,6 @@ press() {
   for text in "$@"; do
     wait_said 30 "$text" || fail "after $key Orca did not say '$text'; it said: $(since_mark)"
   done
-  sleep 0.3  # the rest of the key's speech
   since_mark | sed "s/^/$key → /"
 }
 
@@ -129,20 +137,21 @@ press ctrl+y "重下。最后：黑棋 J10，白棋 $reply。轮到黑棋。"
 press ctrl+y "没有可重下的棋。"
 press h "提示："
 
-# F1's help is read when it opens; its 关闭 button has the focus.
+# F1's help is read when it opens; its 关闭 button has the focus, and then
+# the board again, which tells where its cursor stands.
 press F1 "帮助" "方向键：移动光标" "关闭"
-press Return "棋盘"
+press Return "光标在 J10。"
 
 # The colours are radio items: each says whether it is the one chosen
 # (Orca's words for a radio item: selected, not selected).
 xdotool mousemove --window "$win" 72 10 click 1
-sleep 0.5
+eventually windows_at_least 2 || fail "the colour menu did not open"
 press Down "正常色" "selected radio button" | tee "$work/chosen"
 grep -q "not selected" "$work/chosen" && fail "the chosen colour is told as not selected"
 press Down "保护色" "not selected radio button"
 press Down "灰色" "not selected radio button"
-press Escape
-press Escape
+press Escape "棋盘颜色"
+press Escape "光标在 J10。"
 
 # Against the top edge the cursor stays, and says so.
 mark=$(said | wc -l)
@@ -152,12 +161,12 @@ said | tail -n 2 | sed "s/^/Up → /"
 
 # A game to its end by keys, black's moves chosen by the searching engine
 # (level 4, through the brain protocol) from the replies Orca speaks.
-coproc brain { "$pbrain" --level 4 2>/dev/null; }
+coproc brain { "$pbrain" --level 4 --seed 11 2>/dev/null; }
 server_pids+=($brain_PID)
 engine() {  # engine LINE...: sends the lines, prints the engine's next answer
   local line
   printf '%s\n' "$@" >&"${brain[1]}"
-  while IFS= read -r -t 30 line <&"${brain[0]}"; do
+  while IFS= read -r -t 60 line <&"${brain[0]}"; do
     line=${line%$'\r'}
     [[ $line == MESSAGE* || $line == DEBUG* ]] && continue
     echo "$line"
@@ -174,9 +183,12 @@ move=$(engine BOARD "$(xy J10),1" "$(xy "$reply"),2" DONE)
 for ((turn = 0; turn < 40; turn++)); do
   target=$(name "$move")
   # Where the cursor stands, as Orca says it; then the arrows to the cell.
-  press Left "，"
-  here=$(said | tail -n 1 | sed -n 's/.* \([A-T][0-9]*\)，.*/\1/p')
-  [[ -n "$here" ]] || fail "no cell in: $(said | tail -n 1)"
+  cursor_told='notification [A-T][0-9]+，(空|黑棋|白棋)'
+  mark=$(said | wc -l)
+  xdotool key Left
+  wait_said_re 30 "$cursor_told" || fail "Orca did not tell the cursor's cell: $(since_mark)"
+  since_mark | sed "s/^/Left → /"
+  here=$(since_mark | grep -oE "$cursor_told" | tail -n 1 | sed 's/notification //; s/，.*//')
   IFS=, read -r hx hy <<<"$(xy "$here")"
   IFS=, read -r tx ty <<<"$move"
   keys=()
@@ -192,11 +204,12 @@ for ((turn = 0; turn < 40; turn++)); do
   mark=$(said | wc -l)
   xdotool key Return
   wait_said 30 "黑棋 $target。" || fail "Orca did not say the move $target: $(since_mark)"
-  if wait_said 3 "您赢了"; then
+  # Either black has won, or white replies.
+  wait_said_re 30 "您赢了|白棋 " || fail "Orca said neither a win nor a reply: $(since_mark)"
+  if since_mark | grep -qF "您赢了"; then
     since_mark | sed "s/^/Return → /"
     break
   fi
-  wait_said 30 "白棋 " || fail "Orca did not say the reply: $(since_mark)"
   since_mark | sed "s/^/Return → /"
   answer=$(since_mark | sed -n 's/.*白棋 \([A-T][0-9]*\)。.*/\1/p' | tail -n 1)
   [[ -n "$answer" ]] || fail "no reply cell in: $(since_mark)"

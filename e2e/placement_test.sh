@@ -21,7 +21,7 @@ menus_open() { [[ $(xdotool search --onlyvisible --pid "$app_pid" | wc -l) -ge 2
 for scale in 1 2; do
   QT_SCALE_FACTOR=$scale "$tavrin" 2>"$work/app.log" &
   app_pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
+  win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
     { cat "$work/app.log" >&2; fail "scale $scale: no visible window"; }
   # The client area from the X server, the frame around it from openbox.
   eventually framed "$win" || fail "scale $scale: openbox gave the window no frame"

@@ -21,10 +21,12 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [[ -f "$work/board" ]] && cat "$work/board" >&2; exit 1; }
 
-# Polls until a condition holds, for at most 10 s.
+# Polls until a condition holds. The half minute is a guard against a hang,
+# never a measure: the tests wait for what they expect to see, so a slow or
+# busy machine only makes them slower.
 eventually() {
   local i
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 600; i++)); do
     if "$@"; then return 0; fi
     sleep 0.05
   done
@@ -45,6 +47,63 @@ click_cell() {  # click_cell X Y
   read -r ox oy < <(head -n 1 "$work/board")
   xdotool mousemove "$((ox + 25 * $1 + 37))" "$((oy + 25 * $2 + 37))" click --delay 0 1
 }
+# The first of the cells given ("X Y" each) that is empty in the stones read
+# last; the test's moves come from the position, whatever the computer played.
+first_empty() {
+  local c x y
+  for c in "$@"; do
+    read -r x y <<<"$c"
+    [[ $(cell "$x" "$y") == . ]] && { echo "$c"; return 0; }
+  done
+  return 1
+}
+# Whether the stones read last hold five in a row of X or O.
+has_five() {
+  cells | awk -v c="$1" '
+    function at(x, y) { return x < 0 || x > 19 || y < 0 || y > 19 ? "" : substr(row[y], x + 1, 1) }
+    { row[NR - 1] = $0 }
+    END {
+      split("1 0 0 1 1 1 1 -1", d, " ")
+      for (y = 0; y < 20; y++)
+        for (x = 0; x < 20; x++)
+          for (k = 1; k <= 8; k += 2) {
+            n = 0
+            while (n < 5 && at(x + n * d[k], y + n * d[k + 1]) == c) n++
+            if (n == 5) exit 0
+          }
+      exit 1
+    }'
+}
+
+# Whether the keyboard cursor's magenta frame is drawn around cell X Y, read
+# on a fresh screenshot at the frame's left side, clear of any stone. Once
+# a key's cursor shows, every input sent before the key has been handled:
+# the tests wait for it where an input must change nothing.
+cursor_at() {  # cursor_at X Y
+  local ox oy
+  read_screen || return 1
+  read -r ox oy < <(head -n 1 "$work/board")
+  [[ $(convert "$work/shot.ppm" -format "%[hex:u.p{$((ox + 25 * $1 + 25)),$((oy + 25 * $2 + 37))}]" info: |
+    cut -c1-6) == FF00FF ]]
+}
+
+# The visible windows of the program under test: the main window, plus any
+# open menu or box.
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_at_least() { [[ $(windows) -ge $1 ]]; }
+windows_are() { [[ $(windows) -eq $1 ]]; }
+# A message box (titled with one blank) shows.
+box_shown() { xdotool search --onlyvisible --name '^ $' >/dev/null 2>&1; }
+
+# Opens 游戏 in window $win with a click on the menu bar, and waits until
+# it shows.
+open_game_menu() {
+  local ox oy X Y WIDTH HEIGHT SCREEN WINDOW
+  read -r ox oy < <(head -n 1 "$work/board")
+  eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
+  xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
+  eventually windows_at_least 2 || fail "the game menu did not open"
+}
 
 # Starts Xvfb on a display it picks itself (it writes the number to fd 3)
 # and exports DISPLAY. The screen is 1024x768 unless a size is given. With
@@ -63,7 +122,7 @@ start_xvfb() {
 start_game() {
   "$tavrin" "$@" 2>"$work/app.log" &
   app_pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tavrin$' | head -n 1) ||
     fail "no visible window named Tavrin"
   eventually stones_are 0 0 || fail "the empty board did not show"
   xdotool windowfocus --sync "$win" 2>/dev/null || true
@@ -79,13 +138,14 @@ start_openbox() {
 }
 openbox_ready() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= '; }
 
-# Chooses 退出(&E) in window $1 and waits up to 10 s for the program under
-# test (app_pid) to end; its exit status is then for the caller to wait for.
+# Chooses 退出(&E) in window $1 and waits until the program under test
+# (app_pid) has ended (a minute at most, a guard); its exit status is then
+# for the caller to wait for.
 quit_by_menu() {
   local i
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key alt+e
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 600; i++)); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
   done

@@ -27,6 +27,8 @@ letters_ink() {
   convert "$work/view.ppm" -crop "500x20+$((ox + 25))+$((oy + 528))" -colorspace Gray -threshold 40% -negate \
     -format '%[fx:round(mean*w*h)]' info:
 }
+# A fresh screenshot shows the column letters.
+letters_shown() { shot && (($(letters_ink) > 100)); }
 marked() { shot && [[ $(pixel_at_cell "$1" "$2") == DC0000 ]]; }
 unmarked() { shot && [[ $(pixel_at_cell "$1" "$2") != DC0000 ]]; }
 last_white() { cells | awk -v n=0 '{ for (x = 1; x <= 20; x++) if (substr($0, x, 1) == "O") print x - 1, NR - 1 }'; }
@@ -60,7 +62,7 @@ cp "$work/view.ppm" "$work/marks.ppm"
 # ---- C: the coordinates ---------------------------------------------------------------
 xdotool key c
 shot
-eventually test "$(shot && letters_ink)" -gt 100 || fail "no letters under the board after C"
+eventually letters_shown || fail "no letters under the board after C"
 import -window root -depth 8 "$work/view-options.png" 2>/dev/null || true
 stop_game
 
@@ -87,7 +89,7 @@ XDG_CONFIG_HOME="$work/plain-file/config" start_game
 click_cell 9 9
 eventually stones_are 1 1 || fail "no game with a settings folder that cannot be made"
 xdotool key c
-eventually test "$(shot && letters_ink)" -gt 100 || fail "C did nothing without a settings folder"
+eventually letters_shown || fail "C did nothing without a settings folder"
 stop_game
 
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null

@@ -32,7 +32,7 @@ platform_of() { grep -o 'platforms/libq[a-z-]*\.so' "/proc/$1/maps" | sed 's/.*l
 # The compositor's view of a window titled Tavrin, as "x1 y1 x2 y2", from the
 # client whose PID matches the pattern given (any for a window on Xwayland).
 view_of() {
-  WAYLAND_DISPLAY=$socket timeout 5 weston-debug scene-graph 2>/dev/null |
+  WAYLAND_DISPLAY=$socket timeout 30 weston-debug scene-graph 2>/dev/null |
     grep -A1 "PID $1, .*top-level window 'Tavrin'" |
     sed -n 's/.*position: (\(-*[0-9]*\), \(-*[0-9]*\)) -> (\(-*[0-9]*\), \(-*[0-9]*\)).*/\1 \2 \3 \4/p' | head -n 1
 }
@@ -54,7 +54,7 @@ stop() {
 # Both displays: the window is an X window on Xwayland, and the compositor
 # shows it centred (give or take weston's title bar and borders).
 start WAYLAND_DISPLAY="$socket" DISPLAY="$x_display"
-win=$(DISPLAY=$x_display timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
+win=$(DISPLAY=$x_display timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
   { cat "$work/app.log" >&2; fail "both displays: no window on the X display $x_display"; }
 [[ $(platform_of "$app_pid") == xcb ]] || fail "both displays: the program runs on $(platform_of "$app_pid"), not xcb"
 eventually has_view '[0-9]*' || fail "both displays: the compositor shows no window titled Tavrin"
@@ -80,7 +80,7 @@ done
 # Wayland asked for, its socket dead, X working: the error names the socket.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="no-such-$$" \
-  DISPLAY="$x_display" timeout 10 "$tavrin" >"$work/out" 2>"$work/err" || status=$?
+  DISPLAY="$x_display" timeout 60 "$tavrin" >"$work/out" 2>"$work/err" || status=$?
 echo "dead Wayland socket: exit $status: $(cat "$work/err")"
 [[ $status -eq 2 && $(wc -l <"$work/err") -eq 1 && ! -s $work/out ]] ||
   fail "dead Wayland socket: exit $status, $(wc -l <"$work/err") lines on stderr"

@@ -129,7 +129,10 @@ TBrainReply Ok() { return Reply("OK"); }
 TBrainEngine::TBrainEngine() : ownRandom_(std::make_unique<TClockRandom>()), random_(*ownRandom_) {}
 
 TBrainEngine::TBrainEngine(std::uint32_t seed)
-    : ownRandom_(std::make_unique<TSeededRandom>(seed)), random_(*ownRandom_), searchSeed_(seed) {}
+    : ownRandom_(std::make_unique<TSeededRandom>(seed)),
+      random_(*ownRandom_),
+      searchSeed_(seed),
+      seeded_(true) {}
 
 TBrainEngine::TBrainEngine(TRandom& random) : random_(random) {}
 
@@ -156,6 +159,16 @@ std::int64_t TBrainEngine::MoveTimeMs() const {
     ms = ms == 0 ? share : std::min(ms, share);
   }
   return ms;
+}
+
+TSearchLimits TBrainEngine::MoveLimits() const {
+  TSearchLimits limits = LimitsOfLevel(level_);
+  // The level's time limit only caps a slow machine; a seeded engine keeps
+  // to the node budget, so that a busy machine does not change its moves.
+  if (seeded_) limits.TimeMs = 0;
+  if (const std::int64_t ms = MoveTimeMs(); ms > 0)
+    limits.TimeMs = limits.TimeMs == 0 ? ms : std::min(limits.TimeMs, ms);
+  return limits;
 }
 
 const std::vector<TBrainEngine::Command>& TBrainEngine::Commands() {
@@ -333,10 +346,7 @@ TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
   }
   std::optional<Point> placed;
   if (searcher_ && HasEmptyCell(game_.Board)) {
-    TSearchLimits limits = LimitsOfLevel(level_);
-    if (const std::int64_t ms = MoveTimeMs(); ms > 0)
-      limits.TimeMs = limits.TimeMs == 0 ? ms : std::min(limits.TimeMs, ms);
-    placed = searcher_->Search(game_.Board, CellComputer, limits).Move;
+    placed = searcher_->Search(game_.Board, CellComputer, MoveLimits()).Move;
     game_.Board[placed->X][placed->Y] = CellComputer;
   } else {
     placed = ComputerMove(game_, random_);

@@ -34,7 +34,9 @@ class TBrainEngine {
   // Plays with a generator seeded from the clock.
   TBrainEngine();
   // Plays with a generator seeded with `seed`, which also breaks the
-  // searcher's ties: the same commands always get the same replies.
+  // searcher's ties: the same commands always get the same replies. A search
+  // then ends on its level's node budget, not on the level's own clock; only
+  // a time limit from the manager still stops it on the clock.
   explicit TBrainEngine(std::uint32_t seed);
   // Plays with the given generator, which must outlive the engine.
   explicit TBrainEngine(TRandom& random);
@@ -48,6 +50,9 @@ class TBrainEngine {
   // The search time one move may take now, in milliseconds (0: no time
   // limit but the level's own); for tests.
   std::int64_t MoveTimeMs() const;
+  // The limits the next search runs with: the level's budget, within
+  // MoveTimeMs(); for tests.
+  TSearchLimits MoveLimits() const;
 
   // Handles one input line, with or without its line end.
   TBrainReply Handle(std::string_view line);
@@ -106,6 +111,7 @@ class TBrainEngine {
   std::unique_ptr<TRandom> ownRandom_;
   TRandom& random_;
   std::uint64_t searchSeed_ = 1;
+  bool seeded_ = false;  // made with a seed: no clock of the level's own
   TSilentView view_;
   TGameState game_{view_};
   bool started_ = false;

@@ -44,8 +44,10 @@ constexpr std::string_view Usage =
     "                 and 0.5 s a move, and keep within the manager's\n"
     "                 timeout_turn, timeout_match, time_left and max_memory\n"
     "  --seed N       draw every chance decision from the number N (0 to\n"
-    "                 4294967295) instead of the clock, so that the same\n"
-    "                 commands get the same replies\n"
+    "                 4294967295) instead of the clock, and search each move\n"
+    "                 to the level's node budget, stopped on the clock only\n"
+    "                 by the manager's time limits, so that the same commands\n"
+    "                 get the same replies\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";
 

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <chrono>
+#include <QtGlobal>
 
 #include "engine_player.h"
 
@@ -16,13 +16,17 @@ TPost QueuedPost() {
   };
 }
 
-TPlayers PlayersFor(const CommandLine& options) {
+std::optional<std::uint32_t> SeedFromEnvironment() {
+  if (!qEnvironmentVariableIsSet("TAVRIN_SEED")) return std::nullopt;
+  bool ok = false;
+  const uint seed = qEnvironmentVariable("TAVRIN_SEED").toUInt(&ok);
+  if (!ok) return std::nullopt;
+  return static_cast<std::uint32_t>(seed);
+}
+
+TPlayers PlayersFor(const CommandLine& options, std::uint64_t seed) {
   if (!options.Engine.isEmpty()) return MakeEnginePlayers({options.Engine, {}, options.TurnTimeMs});
-  if (options.Level > 1) {
-    const auto seed = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    return MakeSearchPlayers(options.Level, seed, QueuedPost());
-  }
+  if (options.Level > 1) return MakeSearchPlayers(options.Level, seed, QueuedPost());
   return {};
 }
 

@@ -5,8 +5,12 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -89,11 +93,21 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::AppId));
   QApplication::setWindowIcon(AppIcon());
 
-  tavrin::TClockRandom random;  // seeded once, from the clock
+  // Chance decisions are drawn from a generator seeded once, from the clock;
+  // tests fix the seed with TAVRIN_SEED, so that the computer's replies are
+  // the same on every run.
+  const std::optional<std::uint32_t> seed = tavrin::SeedFromEnvironment();
+  std::unique_ptr<tavrin::TRandom> random;
+  if (seed)
+    random = std::make_unique<tavrin::TSeededRandom>(*seed);
+  else
+    random = std::make_unique<tavrin::TClockRandom>();
+  const std::uint64_t searchSeed =
+      seed ? *seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   // Who plays the computer's side, for the whole run: an outside engine when
   // one is named (its process starts in the background, after the first
   // paint), a searching level, or the built-in chain of rules.
-  QPointer<TMainForm> MainForm = new TMainForm(random, tavrin::PlayersFor(options));
+  QPointer<TMainForm> MainForm = new TMainForm(*random, tavrin::PlayersFor(options, searchSeed));
   // Closing the window by any means destroys it; the last window gone ends
   // the event loop and the program.
   MainForm->setAttribute(Qt::WA_DeleteOnClose);

@@ -195,6 +195,27 @@ TEST(BrainEngine, SearchingLevelsTakeTheirTimeFromTheManager) {
   }
 }
 
+// Seeded, a searching level keeps to its node budget: only a time limit from
+// the manager stops it on the clock, so that its moves do not depend on how
+// busy the machine is. Unseeded, the level's own clock caps a slow machine.
+TEST(BrainEngine, SeededSearchesEndOnTheirNodeBudget) {
+  for (int level = 2; level <= HighestLevel; ++level) {
+    TBrainEngine seeded(7u);
+    seeded.SetLevel(level);
+    EXPECT_EQ(seeded.MoveLimits().TimeMs, 0) << level;
+    EXPECT_EQ(seeded.MoveLimits().Nodes, LimitsOfLevel(level).Nodes) << level;
+    TScriptedRandom random({});
+    TBrainEngine unseeded(random);
+    unseeded.SetLevel(level);
+    EXPECT_EQ(unseeded.MoveLimits().TimeMs, LimitsOfLevel(level).TimeMs) << level;
+    EXPECT_EQ(unseeded.MoveLimits().Nodes, LimitsOfLevel(level).Nodes) << level;
+  }
+  TBrainEngine told(7u);
+  told.SetLevel(4);
+  EXPECT_EQ(Feed(told, {"START 20", "INFO timeout_turn 1000"}), std::vector<std::string>{"OK"});
+  EXPECT_EQ(told.MoveLimits().TimeMs, 840);
+}
+
 TEST(BrainEngine, SearchingLevelsPlayLegalMovesAndTakeTheirWin) {
   TScriptedRandom random({});
   TBrainEngine engine(random);

@@ -21,8 +21,10 @@ namespace tavrin::testing {
 
 namespace {
 
-constexpr int ReplyTimeoutMs = 10000;
-constexpr auto ExitTimeout = std::chrono::seconds(10);
+// Guards against a hang, never a measure: a busy machine only makes the
+// tests slower.
+constexpr int ReplyTimeoutMs = 60000;
+constexpr auto ExitTimeout = std::chrono::seconds(60);
 
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
@@ -42,7 +44,7 @@ std::string ReadAll(int fd) {
 
 }  // namespace
 
-TEngineProcess::TEngineProcess() {
+TEngineProcess::TEngineProcess(const std::vector<std::string>& arguments) {
   // A write to an engine that has already exited must fail, not kill the test.
   std::signal(SIGPIPE, SIG_IGN);
 
@@ -55,9 +57,12 @@ TEngineProcess::TEngineProcess() {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  char path[] = PBRAIN_TAVRIN_PATH;
-  char* argv[] = {path, nullptr};
-  const int spawned = posix_spawn(&pid_, path, &actions, nullptr, argv, environ);
+  std::vector<std::string> words = {PBRAIN_TAVRIN_PATH};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int spawned = posix_spawn(&pid_, words[0].c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
   close(output[1]);

@@ -15,7 +15,9 @@ namespace tavrin::testing {
 
 class TEngineProcess {
  public:
-  TEngineProcess();
+  // Starts the engine with `arguments`: by default a fixed seed, so that a
+  // reply no rule forces is still the same on every run.
+  explicit TEngineProcess(const std::vector<std::string>& arguments = {"--seed", "1"});
   ~TEngineProcess();
   TEngineProcess(const TEngineProcess&) = delete;
   TEngineProcess& operator=(const TEngineProcess&) = delete;
@@ -27,7 +29,7 @@ class TEngineProcess {
   void SendLines(const std::vector<std::string>& lines);
 
   // The next output line without its '\n', or nothing when the output ends or
-  // no full line arrives within a few seconds.
+  // no full line arrives within a minute (a guard against a hang).
   std::optional<std::string> ReadLine();
   // Sends the line and reads one reply line ("<no reply>" when none comes).
   std::string Ask(std::string_view line);
@@ -37,7 +39,7 @@ class TEngineProcess {
   // Closes the engine's stdin, as at the end of a manager's session.
   void CloseInput();
   // Waits for the engine to exit: its exit code, or -1 when it was killed
-  // by a signal or did not end within a few seconds.
+  // by a signal or did not end within a minute (a guard against a hang).
   int WaitExit();
 
  private:

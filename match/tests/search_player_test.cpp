@@ -35,13 +35,13 @@ class TQueue {
     }
     for (auto& run : queued) run();
   }
-  // Waits for one posted function (at most 10 s, a guard against a hang)
-  // and runs it; false when none came.
+  // Waits for one posted function (at most a minute, a guard against a
+  // hang) and runs it; false when none came.
   bool RunOne() {
     std::function<void()> run;
     {
       std::unique_lock lock(mutex_);
-      if (!ready_.wait_for(lock, std::chrono::seconds(10), [&] { return !queue_.empty(); })) return false;
+      if (!ready_.wait_for(lock, std::chrono::seconds(60), [&] { return !queue_.empty(); })) return false;
       run = std::move(queue_.front());
       queue_.pop_front();
     }

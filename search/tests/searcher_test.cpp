@@ -249,10 +249,14 @@ TEST(Searcher, StopsOnTimeAndOnStop) {
     std::atomic<bool> stop{early};
     auto running = std::async(std::launch::async, [&] { return searcher.Search(board, CellHuman, {}, &stop); });
     if (!early) {
+      // The pause makes it likely that the search has begun; should it not
+      // have, this is the early case again, and the search must end all
+      // the same.
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
       stop = true;
     }
-    ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "early " << early;
+    // A minute only guards against a search that never stops.
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "early " << early;
     const TSearchResult stopped = running.get();
     EXPECT_EQ(board[stopped.Move.X][stopped.Move.Y], CellEmpty);
   }

@@ -3,10 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Runs the game's program with each command line below and checks its exit
 # code and what it printed. None of the cases needs an X server: either the
-# program must stop before opening a window, or it runs on the offscreen
-# platform and is stopped after five seconds (exit 124 from timeout; a
-# program that does not end then is killed, exit 137, and fails); those
-# cases run side by side, beside the others.
+# program must stop before opening a window (a minute at most, a guard), or
+# it runs on the offscreen platform and is stopped after five seconds (exit
+# 124 from timeout; a program that has not ended a minute after that is
+# killed, exit 137, and fails); those cases run side by side, beside the
+# others. A busy machine only makes the cases slower: a program that keeps
+# running is still running after five seconds however slow it starts.
 # Usage: command_line_test.sh TAVRIN VERSION ENGINE
 # ENGINE is a working brain-protocol engine (pbrain-tavrin).
 set -uo pipefail
@@ -29,8 +31,12 @@ check() {
   local env=()
   while [[ $1 != -- ]]; do env+=("$1"); shift; done
   shift
+  # Runs that must go on are stopped after five seconds; the others get a
+  # minute to end by themselves.
+  local limit=(-k 5 60)
+  [[ $code -eq 124 ]] && limit=(-k 60 5)
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${env[@]}" \
-    timeout -k 5 5 "$tavrin" "$@" </dev/null >"$work/out" 2>"$work/err"
+    timeout "${limit[@]}" "$tavrin" "$@" </dev/null >"$work/out" 2>"$work/err"
   local got=$?
   local ok=1
   [[ $got -eq $code ]] || ok=0

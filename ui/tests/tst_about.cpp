@@ -245,8 +245,8 @@ class TestAbout : public QObject {
     WithAboutDialog([&] { form->NAbout->trigger(); }, [&](TFormAbout& about) {
       TPaintWatch paints(form->BoardView);
       const bool hiddenAtOpen = form->Game.BlinkHidden;
-      QTRY_VERIFY_WITH_TIMEOUT(form->Game.BlinkHidden != hiddenAtOpen, 2000);
-      QTRY_VERIFY_WITH_TIMEOUT(form->Game.BlinkHidden == hiddenAtOpen, 2000);
+      QTRY_VERIFY_WITH_TIMEOUT(form->Game.BlinkHidden != hiddenAtOpen, GuardMs);
+      QTRY_VERIFY_WITH_TIMEOUT(form->Game.BlinkHidden == hiddenAtOpen, GuardMs);
       ticksSeen = paints.Count();
       about.Button1->click();
     });

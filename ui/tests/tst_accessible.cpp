@@ -55,7 +55,7 @@ class TestAccessible : public QObject {
     QApplication::setQuitOnLastWindowClosed(false);
     // The first query connects to the accessibility bus; activation follows.
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no AT-SPI bus: accessibility is off",
-                              10000);
+                              GuardMs);
     QAccessible::installUpdateHandler(RecordAccessibleEvent);
   }
 

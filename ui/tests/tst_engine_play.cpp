@@ -4,7 +4,10 @@
 // while the engine thinks, new games during a pending move, faults, automatic
 // play and the engine's process ending with the window.
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <signal.h>
 
@@ -23,18 +26,27 @@ namespace {
 const QString FakeEngine = QStringLiteral(FAKE_ENGINE_PATH);
 const QString PbrainTavrin = QStringLiteral(PBRAIN_TAVRIN_PATH);
 
+// The turn time the windows here give their engine: the client's timeout
+// (twice that plus a second) is then only a guard, and a busy machine never
+// turns a late reply into a fault. The timeout test sets its own.
+constexpr int RelaxedTurnMs = 30000;
+
 // A shown window whose white is played by `program` with `arguments`.
 std::unique_ptr<TMainForm> EngineForm(TRandom& random, const QString& program,
-                                      const QStringList& arguments = {}, int turnMs = 1000) {
-  auto form = std::make_unique<TMainForm>(random, MakeEnginePlayers({program, arguments, turnMs}));
+                                      const QStringList& arguments = {}, int turnMs = RelaxedTurnMs) {
+  TEngineSettings settings{program, arguments, turnMs};
+  settings.StartTimeoutMs = GuardMs;
+  auto form = std::make_unique<TMainForm>(random, MakeEnginePlayers(settings));
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) qWarning("main window was not exposed");
   return form;
 }
 
-// The client of the engine process that plays white.
-TEngineClient& Engine(TMainForm& form) {
-  return static_cast<TEnginePlayer&>(*form.Players.White).Client();
+// The client of the engine process that plays `side`: white, or black in
+// automatic play.
+TEngineClient& Engine(TMainForm& form, CellCode side = CellComputer) {
+  TPlayer& player = side == CellComputer ? *form.Players.White : *form.Players.Black;
+  return static_cast<TEnginePlayer&>(player).Client();
 }
 
 void Press(TMainForm& form, int x, int y) {
@@ -44,6 +56,42 @@ void Press(TMainForm& form, int x, int y) {
 bool ProcessGone(qint64 pid) {
   // Reaped children no longer exist; a zombie would still answer signal 0.
   return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0;
+}
+
+// The state letter of a process as /proc tells it (R, S, T for stopped...),
+// or 0 when there is no such process.
+char ProcessState(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  const qsizetype name = text.lastIndexOf(')');  // the state follows the name
+  return name >= 0 && name + 2 < text.size() ? text[name + 2] : 0;
+}
+
+// Stops the engine's process where it stands, so that it thinks until
+// ResumeEngine: a move asked for meanwhile waits, unread, in its input.
+// True once the process is seen stopped.
+bool HoldEngine(qint64 pid) {
+  if (pid <= 0 || ::kill(static_cast<pid_t>(pid), SIGSTOP) != 0) return false;
+  return QTest::qWaitFor([&] { return ProcessState(pid) == 'T'; }, GuardMs);
+}
+
+void ResumeEngine(qint64 pid) {
+  if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGCONT);
+}
+
+bool LogHolds(const QString& log, const QByteArray& text) {
+  QFile file(log);
+  return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+}
+
+// Waits until white's client has taken the fake engine's OK to START, and
+// returns the engine's process id (0 when that never came). The client sends
+// its INFO lines only once it has the OK, and the fake engine logs every line
+// it reads: a move asked for from then on goes straight to the engine.
+qint64 ReadyEngine(TMainForm& form, const QString& log) {
+  if (!QTest::qWaitFor([&] { return LogHolds(log, "INFO game_type"); }, GuardMs)) return 0;
+  return Engine(form).ProcessId();
 }
 
 QColor PixelAt(TMainForm& form, QPoint at) {
@@ -65,8 +113,12 @@ class TestEnginePlay : public QObject {
   // The human's stone shows at once; the reply is drawn when the engine
   // sends it, and presses in between place nothing.
   void replyArrivesLaterAndPressesWaitForIt() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("engine.log"));
     TSeededRandom random(1);
-    auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:400")});
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("good"), log});
+    const qint64 pid = ReadyEngine(*form, log);
+    QVERIFY(HoldEngine(pid));
     Press(*form, 9, 9);
     QCOMPARE(form->Game.Board[9][9], CellHuman);
     QVERIFY(form->Thinking());
@@ -78,11 +130,15 @@ class TestEnginePlay : public QObject {
 
     Press(*form, 12, 12);
     Press(*form, 0, 0);
+    QVERIFY(Settle());
     QCOMPARE(form->Game.Board[12][12], CellEmpty);
     QCOMPARE(CountStones(form->Game.Board, CellHuman), 1);
+    QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
+    QVERIFY(form->Thinking());
 
     // The fake engine plays the first empty cell, column by column.
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
+    ResumeEngine(pid);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, GuardMs);
     QVERIFY(!form->Thinking());
     QCOMPARE(form->BoardView->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(PixelAt(*form, CellPixel(0, 0)), QColor(Qt::white));
@@ -91,7 +147,7 @@ class TestEnginePlay : public QObject {
     // The next press is a move again, answered again.
     Press(*form, 12, 12);
     QCOMPARE(form->Game.Board[12][12], CellHuman);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, GuardMs);
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 2);
   }
 
@@ -104,47 +160,56 @@ class TestEnginePlay : public QObject {
   }
   void newGameDuringPendingMoveDropsIt() {
     QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("engine.log"));
     TSeededRandom random(2);
-    auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:600")});
-    // Long enough for START: the move is then with the engine, not queued.
-    QTest::qWait(300);
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("good"), log});
+    // START answered: the move then goes to the engine, not into the
+    // client's queue; held, the engine cannot answer it yet.
+    const qint64 thinking = ReadyEngine(*form, log);
+    QVERIFY(HoldEngine(thinking));
     Press(*form, 5, 5);
     QVERIFY(form->Thinking());
-    const qint64 thinking = Engine(*form).ProcessId();
+    QCOMPARE(Engine(*form).ProcessId(), thinking);
 
     if (command == QLatin1String("user")) {
       form->NUser->trigger();
       QCOMPARE(CountStones(form->Game.Board, CellHuman), 0);
       QVERIFY(!form->Thinking());
-      // Long past the dropped reply: nothing was drawn.
-      QTest::qWait(1000);
+      // Let go, the old engine answers the dropped move (unless the client's
+      // kill comes first), reads END and ends: nothing was drawn.
+      ResumeEngine(thinking);
+      QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(thinking), GuardMs);
+      QVERIFY(Settle());
       QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
       Press(*form, 7, 7);
-      QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, GuardMs);
       QCOMPARE(CountStones(form->Game.Board, CellComputer), 1);
     } else {
       form->NComputer->trigger();
       QCOMPARE(CountStones(form->Game.Board, CellHuman), 0);
       // The engine opens: its stone, and only it, arrives.
       QVERIFY(form->Thinking());
-      QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
-      QTest::qWait(800);
+      ResumeEngine(thinking);
+      QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, GuardMs);
+      QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(thinking), GuardMs);
+      QVERIFY(Settle());
       QCOMPARE(CountStones(form->Game.Board, CellComputer), 1);
       QCOMPARE(CountStones(form->Game.Board, CellHuman), 0);
     }
     // The busy engine was replaced by a fresh process, and the old one ended.
     QVERIFY(Engine(*form).ProcessId() != thinking);
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(thinking), 3000);
+    QVERIFY(ProcessGone(thinking));
   }
 
   void autoDuringPendingMoveStartsAfresh() {
     TSeededRandom random(3);
-    auto form = EngineForm(random, PbrainTavrin);
+    auto form = EngineForm(random, PbrainTavrin, {QStringLiteral("--seed"), QStringLiteral("3")});
     form->NComputer->trigger();  // BEGIN pending
     form->NAuto->trigger();
     QCOMPARE(CountStones(form->Game.Board, CellHuman), 1);
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(form->Game.GameOver, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Game.GameOver, GuardMs);
     const int black = CountStones(form->Game.Board, CellHuman);
     const int white = CountStones(form->Game.Board, CellComputer);
     QVERIFY(black == white || black == white + 1);
@@ -156,8 +221,10 @@ class TestEnginePlay : public QObject {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<EngineFault>("kind");
     QTest::addColumn<QString>("words");
-    const auto row = [](const char* name, const char* mode, EngineFault kind, QString words) {
-      QTest::newRow(name) << QString::fromLatin1(mode) << kind << words;
+    QTest::addColumn<int>("turnMs");
+    const auto row = [](const char* name, const char* mode, EngineFault kind, QString words,
+                        int turnMs = RelaxedTurnMs) {
+      QTest::newRow(name) << QString::fromLatin1(mode) << kind << words << turnMs;
     };
     // Where the engine said nothing, the box names the engine's program.
     row("dies", "die", EngineFault::Died, FakeEngine);
@@ -166,20 +233,22 @@ class TestEnginePlay : public QObject {
         QStringLiteral("I think I will play in the middle"));
     row("off board", "offboard", EngineFault::InvalidMove, QStringLiteral("20,5（棋盘外）"));
     row("occupied", "occupied", EngineFault::InvalidMove, QStringLiteral("J11"));
-    row("silent", "silent", EngineFault::Timeout, FakeEngine);
+    // A short turn time: the engine that never answers times out after
+    // 2 x 100 + 1000 ms. The others answer at once and have all the time.
+    row("silent", "silent", EngineFault::Timeout, FakeEngine, 100);
   }
   void faultShowsBoxAndEndsGame() {
     QFETCH(QString, mode);
     QFETCH(EngineFault, kind);
     QFETCH(QString, words);
+    QFETCH(int, turnMs);
     TSeededRandom random(4);
-    // A short turn time: the silent engine times out after 2 x 100 + 1000 ms.
-    auto form = EngineForm(random, FakeEngine, {mode}, 100);
+    auto form = EngineForm(random, FakeEngine, {mode}, turnMs);
     TBoxCatcher boxes;
     Press(*form, 9, 9);
     const qint64 pid = Engine(*form).ProcessId();
     QVERIFY(pid > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.Seen().size(), size_t{1}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.Seen().size(), size_t{1}, GuardMs);
     QCOMPARE(boxes.Seen()[0].Text, FaultText(kind, words));
     QVERIFY(boxes.Seen()[0].OkButton);
     QVERIFY(form->Game.GameOver);
@@ -187,7 +256,7 @@ class TestEnginePlay : public QObject {
     QVERIFY(!form->Thinking());
     QVERIFY(!Engine(*form).Running());
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessGone(pid), GuardMs);
     // Presses after the fault change nothing.
     Press(*form, 3, 3);
     QCOMPARE(form->Game.Board[3][3], CellEmpty);
@@ -202,7 +271,7 @@ class TestEnginePlay : public QObject {
     TSeededRandom random(5);
     TBoxCatcher boxes;
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("refuse")});
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.Seen().size(), size_t{1}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.Seen().size(), size_t{1}, GuardMs);
     QCOMPARE(boxes.Seen()[0].Text,
              FaultText(EngineFault::StartRefused, QStringLiteral("board size not supported")));
     QVERIFY(form->Game.GameOver);
@@ -211,26 +280,31 @@ class TestEnginePlay : public QObject {
   // The window's own menu and About keep working while the engine thinks,
   // and the reply still arrives.
   void menuAndAboutWorkWhileEngineThinks() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("engine.log"));
     TSeededRandom random(6);
-    auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:700")});
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("good"), log});
+    const qint64 pid = ReadyEngine(*form, log);
+    QVERIFY(HoldEngine(pid));
     Press(*form, 9, 9);
     QVERIFY(form->Thinking());
     form->NGC->trigger();
     QCOMPARE(PixelAt(*form, QPoint(5, 5)), QColor(167, 166, 170));
     QVERIFY(form->Thinking());
 
-    // About opens while the engine thinks; the reply is drawn behind it.
+    // About opens while the engine thinks; the engine is let go only then,
+    // and its reply is drawn behind the dialog.
     bool aboutSeen = false;
     bool replyBehindAbout = false;
-    QElapsedTimer clock;
-    clock.start();
+    QDeadlineTimer guard(GuardMs);
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal) return;
+      if (!aboutSeen) ResumeEngine(pid);
       aboutSeen = true;
       replyBehindAbout = form->Game.Board[0][0] == CellComputer;
-      if (replyBehindAbout || clock.elapsed() > 5000) modal->close();
+      if (replyBehindAbout || guard.hasExpired()) modal->close();
     });
     poll.start(20);
     form->NAbout->trigger();
@@ -241,36 +315,39 @@ class TestEnginePlay : public QObject {
   }
 
   // Against pbrain-tavrin: each press is answered by exactly one white stone,
-  // and the game is the position the engine was told.
+  // and the game is the position the engine was told. Black's moves come
+  // from the position, the first of these cells still empty, so whatever the
+  // engine answers, black plays four times.
   void playsAgainstPbrainTavrin() {
     TSeededRandom random(7);
-    auto form = EngineForm(random, PbrainTavrin);
-    const Point moves[] = {{9, 9}, {10, 10}, {3, 16}, {15, 2}};
-    int white = 0;
-    for (Point p : moves) {
-      if (form->Game.GameOver || form->Game.Board[p.X][p.Y] != CellEmpty) break;
-      Press(*form, p.X, p.Y);
-      QCOMPARE(form->Game.Board[p.X][p.Y], CellHuman);
-      ++white;
-      QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellComputer), white, 5000);
+    auto form = EngineForm(random, PbrainTavrin, {QStringLiteral("--seed"), QStringLiteral("7")});
+    const Point cells[] = {{9, 9}, {10, 10}, {3, 16}, {15, 2}, {16, 15}, {2, 4}, {12, 6}, {6, 12}};
+    for (int white = 1; white <= 4; ++white) {
+      QVERIFY(!form->Game.GameOver);
+      const Point* p = std::find_if(std::begin(cells), std::end(cells),
+                                    [&](Point c) { return form->Game.Board[c.X][c.Y] == CellEmpty; });
+      QVERIFY(p != std::end(cells));
+      Press(*form, p->X, p->Y);
+      QCOMPARE(form->Game.Board[p->X][p->Y], CellHuman);
+      QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellComputer), white, GuardMs);
+      QCOMPARE(CountStones(form->Game.Board, CellHuman), white);
       QVERIFY(!form->Thinking());
       QVERIFY(Engine(*form).Board() == form->Game.Board);
     }
-    QCOMPARE(white, 4);
   }
 
   // Automatic play by the engine returns to the event loop at once, draws the
   // moves as they come and ends like the built-in automatic play.
   void automaticPlayByEngine() {
     TSeededRandom random(8);
-    auto form = EngineForm(random, PbrainTavrin);
+    auto form = EngineForm(random, PbrainTavrin, {QStringLiteral("--seed"), QStringLiteral("8")});
     TBoxCatcher boxes;
     TPaintWatch paints(form->BoardView);
     form->NAuto->trigger();
     QCOMPARE(CountStones(form->Game.Board, CellHuman), 1);
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 0);
     QVERIFY(form->Thinking());
-    QTRY_VERIFY_WITH_TIMEOUT(form->Game.GameOver, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Game.GameOver, GuardMs);
 
     QVERIFY(boxes.Seen().empty());
     QVERIFY(!Engine(*form).Running());
@@ -289,17 +366,30 @@ class TestEnginePlay : public QObject {
     QVERIFY(paints.Count() >= black + white - 1);
   }
 
+  // Each side's move is drawn when that side's engine sends it, while the
+  // other side's engine still thinks.
   void automaticPlayShowsEachMove() {
     TSeededRandom random(9);
-    auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:300")});
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("good")});
     form->NAuto->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellComputer), 1, 5000);
+    // Black's engine (started by the new game) is held before it is asked.
+    const qint64 black = Engine(*form, CellHuman).ProcessId();
+    QVERIFY(HoldEngine(black));
+    QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellComputer), 1, GuardMs);
     QCOMPARE(CountStones(form->Game.Board, CellHuman), 1);
     QCOMPARE(PixelAt(*form, CellPixel(0, 0)), QColor(Qt::white));
-    QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellHuman), 2, 5000);
+    QVERIFY(form->Thinking());
+
+    // Now white's engine is held, and black's answers.
+    const qint64 white = Engine(*form).ProcessId();
+    QVERIFY(HoldEngine(white));
+    ResumeEngine(black);
+    QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellHuman), 2, GuardMs);
     QCOMPARE(CountStones(form->Game.Board, CellComputer), 1);
+    QVERIFY(form->Thinking());
     form->NUser->trigger();
     QVERIFY(!form->Thinking());
+    ResumeEngine(white);
   }
 
   // Undo and redo wait while the engine thinks; after an undo the engine is
@@ -308,21 +398,25 @@ class TestEnginePlay : public QObject {
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("engine.log"));
     TSeededRandom random(11);
-    auto form = EngineForm(random, FakeEngine, {QStringLiteral("slow:300"), log});
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("good"), log});
     Press(*form, 9, 9);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][0], CellComputer, GuardMs);
+    const qint64 pid = Engine(*form).ProcessId();
+    QVERIFY(HoldEngine(pid));
     Press(*form, 9, 10);
     QVERIFY(form->Thinking());
     form->UndoAction->trigger();
     QCOMPARE(form->Game.Board[9][10], CellHuman);
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, 5000);
+    QCOMPARE(form->Game.Board[0][1], CellEmpty);
+    ResumeEngine(pid);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, GuardMs);
 
     form->UndoAction->trigger();
     QCOMPARE(form->Game.Board[9][10], CellEmpty);
     QCOMPARE(form->Game.Board[0][1], CellEmpty);
     Press(*form, 12, 12);
     // The fake engine, told the whole position, plays its first empty cell.
-    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(form->Game.Board[0][1], CellComputer, GuardMs);
     QVERIFY(Engine(*form).Board() == form->Game.Board);
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -336,18 +430,20 @@ class TestEnginePlay : public QObject {
     QCOMPARE(form->Game.Board[9][10], CellEmpty);
   }
 
-  // No engine outlives the window, also one busy thinking.
+  // No engine outlives the window, also one busy thinking that ignores END:
+  // the window ends it after a short grace, never waiting for its move.
   void closingTheWindowEndsTheEngine() {
     TSeededRandom random(10);
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("silent")});
     Press(*form, 9, 9);
-    QTRY_VERIFY(Engine(*form).ProcessId() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(Engine(*form).ProcessId() > 0, GuardMs);
     const qint64 pid = Engine(*form).ProcessId();
     QElapsedTimer clock;
     clock.start();
     form.reset();
     QVERIFY(ProcessGone(pid));
-    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    // A guard, far below the client's move timeout (61 s here).
+    QVERIFY2(clock.elapsed() < GuardMs / 2, qPrintable(QString::number(clock.elapsed())));
   }
 };
 

@@ -280,7 +280,8 @@ class TestKeys : public QObject {
     QCOMPARE(form->Game.Board, won);
     QVERIFY(form->Game.GameOver);
     QVERIFY(form->ShanShuoTimer.isActive());
-    QTest::qWait(50);
+    // Whatever the redo queued has run: no second box came.
+    QVERIFY(Settle());
     QCOMPARE(boxes.Seen().size(), std::size_t{1});
 
     // Taken back once more, the game goes on with a press.
@@ -314,7 +315,7 @@ class TestKeys : public QObject {
     FourInARow(*form);
     const QColor empty = Shot(*form).pixelColor(CellPixel(7, 7) + QPoint(7, 0));
     QTest::keyClick(form->BoardView, Qt::Key_H);
-    QTRY_VERIFY_WITH_TIMEOUT(form->BoardView->Hint().has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->BoardView->Hint().has_value(), GuardMs);
     const Point hint = *form->BoardView->Hint();
     QVERIFY2(hint == (Point{7, 7}) || hint == (Point{2, 7}), QTest::toString(hint));
     // The ring, 7.5 pixels from the square's middle, in the hint's colour.

@@ -275,9 +275,9 @@ class TestMainForm : public QObject {
     auto form = ShownForm(random);
     QMenuBar* bar = form->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->NColor->menuAction()).center());
-    QTRY_VERIFY(form->NColor->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(form->NColor->isVisible(), GuardMs);
     QTest::mouseClick(form->NColor, Qt::LeftButton, {}, form->NColor->actionGeometry(form->NGC).center());
-    QTRY_VERIFY(!form->NColor->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!form->NColor->isVisible(), GuardMs);
     QVERIFY(form->NGC->isChecked());
     QVERIFY(!form->NNC->isChecked());
     QCOMPARE(PixelAt(*form, {12, 12}), GreyBoard);
@@ -643,12 +643,12 @@ class TestMainForm : public QObject {
     TBoxCatcher boxes;
     Press(*form, 6, 6);
     QVERIFY(form->ShanShuoTimer.isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(form->Game.BlinkHidden, 2000);  // the timer's own tick
+    QTRY_VERIFY_WITH_TIMEOUT(form->Game.BlinkHidden, GuardMs);  // the timer's own tick
     form->NGC->trigger();
     QVERIFY(form->ShanShuoTimer.isActive());
     QVERIFY(form->Game.GameOver);
     QCOMPARE(PixelAt(*form, CellPixel(4, 4)), GreyBoard);
-    QTRY_VERIFY_WITH_TIMEOUT(!form->Game.BlinkHidden, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Game.BlinkHidden, GuardMs);
     QCOMPARE(PixelAt(*form, CellPixel(4, 4)), QColor(Qt::black));
     QCOMPARE(PixelAt(*form, {12, 12}), GreyBoard);
   }
@@ -761,7 +761,7 @@ class TestMainForm : public QObject {
     QCOMPARE(boxes.Seen().size(), std::size_t{1});
     form->NExit->trigger();
     QVERIFY(!form->isVisible());
-    QTRY_VERIFY(form.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), GuardMs);
     QCOMPARE(boxes.Seen().size(), std::size_t{1});  // nothing asked
   }
 };

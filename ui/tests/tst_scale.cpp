@@ -55,7 +55,7 @@ class TestScale : public QObject {
     // The black stone as the open menu shows it: the first dark run on the
     // item's middle row is the disc, left of the caption.
     form.NGame->popup(form.mapToGlobal(QPoint(0, 0)));
-    QTRY_VERIFY(form.NGame->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(form.NGame->isVisible(), GuardMs);
     const QImage menu = form.NGame->grab().toImage();
     QCOMPARE(menu.devicePixelRatio(), Scale());
     const QRect item = form.NGame->actionGeometry(form.NUser);

@@ -82,7 +82,8 @@ class TestViewOptions : public QObject {
 
     QTest::keyClick(form->BoardView, Qt::Key_M);
     QVERIFY(form->LastMoveMarksShown());
-    QTRY_VERIFY(form->BoardView->LastAnnouncement().endsWith(QStringLiteral("最后一步标记：开。")));
+    QTRY_VERIFY_WITH_TIMEOUT(form->BoardView->LastAnnouncement().endsWith(QStringLiteral("最后一步标记：开。")),
+                             GuardMs);
     QVERIFY(Marked(*form, {9, 9}));
     QVERIFY(Marked(*form, firstReply));
     // The mark is small: the stone's own colour still shows around it.
@@ -112,7 +113,8 @@ class TestViewOptions : public QObject {
     QCOMPARE(DarkPixels(Shot(*form), BottomMargin), 0);
     QCOMPARE(DarkPixels(Shot(*form), LeftMargin), 0);
     QTest::keyClick(form->BoardView, Qt::Key_C);
-    QTRY_VERIFY(form->BoardView->LastAnnouncement().endsWith(QStringLiteral("坐标：开。")));
+    QTRY_VERIFY_WITH_TIMEOUT(form->BoardView->LastAnnouncement().endsWith(QStringLiteral("坐标：开。")),
+                             GuardMs);
     const QImage shot = Shot(*form);
     // Each column letter and each row number leaves ink in its own square.
     for (int k = 0; k < BoardSize; ++k) {
@@ -123,7 +125,8 @@ class TestViewOptions : public QObject {
     QImage plain = RenderBoard(form->Game, form->BoardView->devicePixelRatioF());
     QCOMPARE(shot.copy(24, 24, 503, 503), plain.copy(24, 24, 503, 503));
     QTest::keyClick(form->BoardView, Qt::Key_C);
-    QTRY_VERIFY(form->BoardView->LastAnnouncement().endsWith(QStringLiteral("坐标：关。")));
+    QTRY_VERIFY_WITH_TIMEOUT(form->BoardView->LastAnnouncement().endsWith(QStringLiteral("坐标：关。")),
+                             GuardMs);
     QCOMPARE(Shot(*form), plain);
   }
 

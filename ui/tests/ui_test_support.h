@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QObject>
 #include <QEvent>
 #include <QImage>
 #include <QMessageBox>
@@ -26,6 +27,22 @@
 namespace uitest {
 
 using tavrin::TSeededRandom;
+
+// How long a test waits for something it expects before giving up: a guard
+// against a hang, never a measure. Tests wait for the event itself, so a
+// slow or busy machine only makes them slower.
+inline constexpr int GuardMs = 60000;
+
+// Runs everything queued so far (posted events, zero-time timers, queued
+// calls) and waits until no modal box is open any more: what the input given
+// so far leads to has then happened, and a box it opened has been seen by a
+// TBoxCatcher. False when that takes longer than the guard.
+inline bool Settle() {
+  QObject marker;
+  bool reached = false;
+  QTimer::singleShot(0, &marker, [&] { reached = true; });
+  return QTest::qWaitFor([&] { return reached && !QApplication::activeModalWidget(); }, GuardMs);
+}
 
 // What a modal message box showed before the catcher closed it.
 struct TBoxSeen {
