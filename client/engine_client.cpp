@@ -300,6 +300,14 @@ void TEngineClient::HandleLine(const QByteArray& line) {
     qCDebug(lcEngine, "%s", line.constData());
     return;
   }
+  // An answer to ABOUT that comes after its time, while a move is awaited,
+  // is no move: a move never names anything.
+  if (awaiting_ != Await::About && awaiting_ != Await::StartOk) {
+    if (const QString name = NameIn(line); !name.isEmpty()) {
+      name_ = name;
+      return;
+    }
+  }
   switch (awaiting_) {
     case Await::Nothing:
       qCDebug(lcEngine, "unasked: %s", line.constData());

@@ -127,19 +127,25 @@ class TestEngineClient : public QObject {
   // The first move is timed from the engine's answer to ABOUT, which comes
   // once it has taken the settings: an engine that takes longer over them
   // than a move may take still plays. One that never answers ABOUT plays
-  // once the start timeout has passed.
+  // once the start timeout has passed, and one that answers after it plays
+  // too: its late answer is no move.
   void firstMoveIsTimedFromTheSettingsTaken_data() {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("turnMs");
+    QTest::addColumn<int>("startTimeoutMs");
     QTest::addColumn<QString>("name");
-    QTest::newRow("slow to set up") << "slowabout:1500" << "Fake Engine";
-    QTest::newRow("no ABOUT") << "noabout" << "";
+    // Set up for longer than a move may take: 1500 ms against 2 * 50 + 1000.
+    QTest::newRow("slow to set up") << "slowabout:1500" << 50 << Guard << "Fake Engine";
+    QTest::newRow("no ABOUT") << "noabout" << Guard << 1500 << "";
+    QTest::newRow("ABOUT after its time") << "slowabout:1500" << Guard << 500 << "Fake Engine";
   }
   void firstMoveIsTimedFromTheSettingsTaken() {
     QFETCH(QString, mode);
+    QFETCH(int, turnMs);
+    QFETCH(int, startTimeoutMs);
     QFETCH(QString, name);
-    TEngineSettings settings = Fake(mode, 50);
-    settings.StartTimeoutMs = 1500;
-    QVERIFY(settings.StartTimeoutMs > 2 * 50 + 1000);  // longer than a move may take
+    TEngineSettings settings = Fake(mode, turnMs);
+    settings.StartTimeoutMs = startTimeoutMs;
     TEngineClient client(settings);
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     QSignalSpy faults(&client, &TEngineClient::Failed);
