@@ -12,11 +12,11 @@ With no option, the full run, each stage timed:
      under AddressSanitizer and UndefinedBehaviorSanitizer (warnings as
      errors) of everything and of the engine's fuzz target, in
      build-sanitize/;
-  3. every test once more in the sanitized build, while the fuzz target runs
-     for a minute beside them;
-  4. the Debian package, built and checked by scripts/package.sh (lintian,
-     the unpacked programs, a game of the packaged program in Xvfb); its
-     build runs no tests, since they have just run on the same sources.
+  3. every test once more in the sanitized build, while beside them the
+     fuzz target runs for a minute and the Debian package is built and
+     checked by scripts/package.sh (lintian, the unpacked programs, a game
+     of the packaged program in Xvfb); the package's build runs no tests,
+     since they have just run on the same sources.
 Tests mostly wait (for windows, engines, timeouts): what runs beside them
 takes the cores they leave idle.
 
@@ -69,6 +69,14 @@ finish() {
   report "$status"
 }
 trap finish EXIT
+
+# timed COMMAND...: runs it and says how long it took.
+timed() {
+  local start=$SECONDS status=0
+  "$@" || status=$?
+  echo "(took $((SECONDS - start)) s)"
+  return "$status"
+}
 
 # beside NAME COMMAND...: starts a command in the background, its output in
 # a log of its own; `await NAME` waits for it, shows the end of its log (all
@@ -131,22 +139,25 @@ release_tests_beside_sanitized_build() {
 }
 stage "clang ASan+UBSan build | g++ release tests" release_tests_beside_sanitized_build
 
-# The protocol engine's fuzz target for a minute, at low priority beside the
-# sanitized tests, starting from the committed seed corpus copied to a
-# scratch folder, so the run never writes into the tree. Anything it finds
-# fails the script; the input that shows it is kept in build-sanitize/findings.
-sanitized_tests_beside_fuzzing() {
+# The protocol engine's fuzz target for a minute, and the Debian package,
+# built from HEAD and checked (lintian, the unpacked programs, desktop entry,
+# metainfo, man pages, a game played in Xvfb), both at low priority beside
+# the sanitized tests, which mostly wait. The fuzz target starts from the
+# committed seed corpus copied to a scratch folder, so the run never writes
+# into the tree. Anything it finds fails the script; the input that shows it
+# is kept in build-sanitize/findings. The package's build runs no tests,
+# since they have just run on the same sources.
+sanitized_tests_beside_fuzzing_and_package() {
   mkdir -p "$logs/corpus" build-sanitize/findings
   cp engine/fuzz/corpus/* "$logs/corpus"/
   beside fuzz nice -n 10 build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
+  beside package timed env DEB_BUILD_OPTIONS=nocheck nice -n 10 scripts/package.sh
   env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
   echo "-- fuzz target"
   await fuzz 12
+  echo "-- Debian package and its checks"
+  await package 30
 }
-stage "clang ASan+UBSan: every test | fuzz target" sanitized_tests_beside_fuzzing
-
-# The Debian package, built from HEAD and checked (lintian, the unpacked
-# programs, desktop entry, metainfo, man pages, a game played in Xvfb).
-stage "Debian package and its checks" env DEB_BUILD_OPTIONS=nocheck scripts/package.sh
+stage "clang ASan+UBSan: every test | fuzz target | Debian package" sanitized_tests_beside_fuzzing_and_package
