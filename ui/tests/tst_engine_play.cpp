@@ -80,17 +80,12 @@ void ResumeEngine(qint64 pid) {
   if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGCONT);
 }
 
-bool LogHolds(const QString& log, const QByteArray& text) {
-  QFile file(log);
-  return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
-}
-
-// Waits until white's client has taken the fake engine's OK to START, and
-// returns the engine's process id (0 when that never came). The client sends
-// its INFO lines only once it has the OK, and the fake engine logs every line
-// it reads: a move asked for from then on goes straight to the engine.
-qint64 ReadyEngine(TMainForm& form, const QString& log) {
-  if (!QTest::qWaitFor([&] { return LogHolds(log, "INFO game_type"); }, GuardMs)) return 0;
+// Waits until white's client has taken the fake engine's answer to ABOUT,
+// which follows START and the settings, and returns the engine's process id
+// (0 when that never came): a move asked for from then on goes straight to
+// the engine.
+qint64 ReadyEngine(TMainForm& form) {
+  if (!QTest::qWaitFor([&] { return !Engine(form).EngineName().isEmpty(); }, GuardMs)) return 0;
   return Engine(form).ProcessId();
 }
 
@@ -117,7 +112,7 @@ class TestEnginePlay : public QObject {
     const QString log = dir.filePath(QStringLiteral("engine.log"));
     TSeededRandom random(1);
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("good"), log});
-    const qint64 pid = ReadyEngine(*form, log);
+    const qint64 pid = ReadyEngine(*form);
     QVERIFY(HoldEngine(pid));
     Press(*form, 9, 9);
     QCOMPARE(form->Game.Board[9][9], CellHuman);
@@ -166,7 +161,7 @@ class TestEnginePlay : public QObject {
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("good"), log});
     // START answered: the move then goes to the engine, not into the
     // client's queue; held, the engine cannot answer it yet.
-    const qint64 thinking = ReadyEngine(*form, log);
+    const qint64 thinking = ReadyEngine(*form);
     QVERIFY(HoldEngine(thinking));
     Press(*form, 5, 5);
     QVERIFY(form->Thinking());
@@ -284,7 +279,7 @@ class TestEnginePlay : public QObject {
     const QString log = dir.filePath(QStringLiteral("engine.log"));
     TSeededRandom random(6);
     auto form = EngineForm(random, FakeEngine, {QStringLiteral("good"), log});
-    const qint64 pid = ReadyEngine(*form, log);
+    const qint64 pid = ReadyEngine(*form);
     QVERIFY(HoldEngine(pid));
     Press(*form, 9, 9);
     QVERIFY(form->Thinking());
