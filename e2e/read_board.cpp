@@ -2,16 +2,27 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Prints the Tavrin board seen in a screenshot (binary PPM): first the screen
 // position of the board, then its 20 rows, 'X' black, 'O' white, '.' empty.
-// Exits 1 when no board is in the picture.
+// Exits 1 when no board is in the picture. With --pixel X Y it prints the
+// colour of that one pixel instead, as RRGGBB in hexadecimal.
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "screen_board.h"
 
 int main(int argc, char** argv) {
+  const bool pixel = argc == 5 && std::string_view(argv[2]) == "--pixel";
   if (argc != 2 && argc != 5) {
-    std::fprintf(stderr, "usage: %s SHOT.ppm [RED GREEN BLUE]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SHOT.ppm [RED GREEN BLUE | --pixel X Y]\n", argv[0]);
     return 2;
+  }
+  if (pixel) {
+    const auto image = screen::ReadPpm(argv[1]);
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+    if (!image || x < 0 || y < 0 || x >= image->width || y >= image->height) return 1;
+    const screen::Rgb c = image->At(x, y);
+    std::printf("%02X%02X%02X\n", c.r, c.g, c.b);
+    return 0;
   }
   screen::Rgb colour{200, 200, 0};
   if (argc == 5)
