@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Playing by keys: the cursor, Undo and Redo, what the screen reader is told,
 // and Qt's own texts in Chinese.
+#include <QLabel>
 #include <QtTest>
 #include <memory>
 
