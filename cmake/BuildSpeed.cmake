@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
-# What makes the build quick: the compiler cache, and headers that many files
-# include parsed once (precompiled headers).
+# What makes the build quick: the compiler cache, headers that many files
+# include parsed once (a precompiled header, unity builds), and moc kept to
+# the project's own headers.
 
 # A second build of the same sources, in this build folder or another, and in
 # this clone or another, comes from the compiler cache when ccache is
@@ -32,29 +33,16 @@ endif()
 # test keeps the build's): -O1 compiles it in about half the time of -O3,
 # and in a debug build (the sanitizers' build among them) it is not
 # optimised at all, which under the sanitizers takes a third of the time.
-# Each kind of test program shares one precompiled header of its framework:
-# tavrin_test_headers() makes a target that does nothing but precompile
-# HEADERS, linking LIBRARIES to see the include folders and definitions its
-# programs see; tavrin_test_programs() gives programs those headers.
+# Each is compiled as one file (a unity build): the test files of a program
+# share the framework's headers and templates, which are then parsed and
+# instantiated once, in half the time of file by file. Helpers of one test
+# file must therefore not share a name with another's.
 set(TAVRIN_TEST_OPTIMISATION $<IF:$<CONFIG:Debug>,-O0,-O1>)
 
-function(tavrin_test_headers name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBRARIES")
-  set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
-  file(CONFIGURE OUTPUT ${stub} CONTENT "// Generated: the precompiled headers of ${name}.\n")
-  add_library(${name} OBJECT ${stub})
-  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
-  target_compile_options(${name} PRIVATE ${TAVRIN_TEST_OPTIMISATION})
-  target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
-endfunction()
-
 function(tavrin_test_programs)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "HEADERS" "TARGETS")
-  foreach(target IN LISTS arg_TARGETS)
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     target_compile_options(${target} PRIVATE ${TAVRIN_TEST_OPTIMISATION})
-    if(arg_HEADERS)
-      target_precompile_headers(${target} REUSE_FROM ${arg_HEADERS})
-    endif()
   endforeach()
 endfunction()
 
@@ -87,14 +75,4 @@ exec "@moc@" "$@"
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                   GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set_target_properties(${ARGN} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${wrapper})
-  # A test program's source includes its own moc output, which leaves the
-  # program an empty file of moc results: without the precompiled header it
-  # compiles at once.
-  foreach(target IN LISTS ARGN)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    endif()
-  endforeach()
 endfunction()

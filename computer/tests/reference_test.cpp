@@ -385,12 +385,6 @@ bool MoveMatchesReference(TGameState& game, std::uint32_t drawSeed, Tally& tally
   return ok;
 }
 
-void SwapCodes(BoardGrid& board) {
-  ForEachCell([&](int x, int y) {
-    if (board[x][y] != CellEmpty) board[x][y] = static_cast<CellCode>(3 - board[x][y]);
-  });
-}
-
 // Whether a stone of `code` on the empty cell (x, y) would stand in five or
 // more of its code along some line.
 bool WouldMakeFive(const BoardGrid& board, int x, int y, CellCode code) {
@@ -438,10 +432,10 @@ TEST_P(ReferenceTest, SelfPlayGames) {
       toMove = static_cast<CellCode>(3 - toMove);
     }
     while (!game.CheckFive(false)) {
-      if (toMove == CellHuman) SwapCodes(game.Board);
+      if (toMove == CellHuman) game.Board = testing::Swapped(game.Board);
       const bool full = testing::CountCells(game.Board, CellEmpty) == 0;
       if (!MoveMatchesReference(game, static_cast<std::uint32_t>(rng()), tally)) return;
-      if (toMove == CellHuman) SwapCodes(game.Board);
+      if (toMove == CellHuman) game.Board = testing::Swapped(game.Board);
       if (full) break;
       toMove = static_cast<CellCode>(3 - toMove);
     }
@@ -510,7 +504,7 @@ TEST_P(ReferenceTest, DenseRandomPositions) {
       game.Board[x][y] = toMove;
       toMove = static_cast<CellCode>(3 - toMove);
     }
-    if (toMove == CellHuman) SwapCodes(game.Board);
+    if (toMove == CellHuman) game.Board = testing::Swapped(game.Board);
     if (!MoveMatchesReference(game, static_cast<std::uint32_t>(rng()), tally)) return;
   }
   Report(tally);

@@ -17,6 +17,7 @@ using testing::BoardOf;
 using testing::C;
 using testing::H;
 using testing::Stones;
+using testing::Swapped;
 
 // ---- Immediate win and block ----
 
@@ -87,13 +88,6 @@ struct GapCase {
 
 void PrintTo(const GapCase& c, std::ostream* os) { *os << c.Name; }
 
-BoardGrid SwapCodes(BoardGrid board) {
-  ForEachCell([&](int x, int y) {
-    if (board[x][y] != CellEmpty) board[x][y] = static_cast<CellCode>(3 - board[x][y]);
-  });
-  return board;
-}
-
 class GapRuleTest : public ::testing::TestWithParam<GapCase> {};
 
 // Both rules run the same patterns with the codes exchanged.
@@ -101,7 +95,7 @@ TEST_P(GapRuleTest, FindsTheFirstGapOfTheSideSearched) {
   const GapCase& c = GetParam();
   const BoardGrid board = BoardOf(c.Position);
   EXPECT_EQ(FillComputerGap(board), c.Gap);
-  EXPECT_EQ(FillHumanGap(SwapCodes(board)), c.Gap);
+  EXPECT_EQ(FillHumanGap(Swapped(board)), c.Gap);
   EXPECT_EQ(FillHumanGap(board), std::nullopt);
 }
 

@@ -1,17 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// A scripted player and a listener that writes down what the match shows,
-// for the match's tests.
+// A scripted player, a listener that writes down what the match shows and
+// one that writes down a player's answers, for the match's tests.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match.h"
 #include "player.h"
 
 namespace tavrin::testing {
+
+// Writes down every move a player chose, with its request id; a fault fails
+// the test.
+class TCollect final : public TPlayerListener {
+ public:
+  std::vector<std::pair<int, Point>> Moves;
+  void MoveChosen(int id, Point cell) override { Moves.push_back({id, cell}); }
+  void PlayerFailed(int, const std::string&) override { ADD_FAILURE() << "no fault expected"; }
+};
 
 class TFakePlayer final : public TPlayer {
  public:

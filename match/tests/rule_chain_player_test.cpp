@@ -11,14 +11,8 @@
 namespace tavrin {
 namespace {
 
+using testing::TCollect;
 using testing::TRecordingListener;
-
-class TCollect final : public TPlayerListener {
- public:
-  std::vector<std::pair<int, Point>> Moves;
-  void MoveChosen(int id, Point cell) override { Moves.push_back({id, cell}); }
-  void PlayerFailed(int, const std::string&) override { ADD_FAILURE() << "no fault expected"; }
-};
 
 TEST(RuleChainPlayerTest, OpensAnEmptyBoardRowFirstThenColumn) {
   TScriptedRandom random({3, 7});

@@ -15,6 +15,8 @@
 namespace tavrin {
 namespace {
 
+using testing::TCollect;
+
 // Stands for the asker's event loop: posted functions wait in a queue until
 // the test runs them.
 class TQueue {
@@ -53,13 +55,6 @@ class TQueue {
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<std::function<void()>> queue_;
-};
-
-class TCollect final : public TPlayerListener {
- public:
-  std::vector<std::pair<int, Point>> Moves;
-  void MoveChosen(int id, Point cell) override { Moves.push_back({id, cell}); }
-  void PlayerFailed(int, const std::string&) override { ADD_FAILURE() << "no fault expected"; }
 };
 
 BoardGrid FourOfBlack() {
