@@ -6,17 +6,18 @@ usage() {
 Usage: scripts/test.sh [--fast]
 
 With no option, the full run, each stage timed:
-  1. g++ release build (warnings as errors) of everything, in build/;
+  1. g++ release build (warnings as errors) of everything, in build/, and
+     beside it, at low priority, the start of a clang build under
+     AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors)
+     of everything and of the engine's fuzz target, in build-sanitize/;
   2. every test of the release build, the end-to-end ones in a real X
-     server among them, and beside them, at low priority, a clang build
-     under AddressSanitizer and UndefinedBehaviorSanitizer (warnings as
-     errors) of everything and of the engine's fuzz target, in
-     build-sanitize/;
+     server among them, while the clang build goes on and the Debian
+     package is built and checked by scripts/package.sh (lintian, the
+     unpacked programs, a game of the packaged program in Xvfb); the
+     package's build runs no tests, since they run here on the same
+     sources;
   3. every test once more in the sanitized build, while beside them the
-     fuzz target runs for a minute and the Debian package is built and
-     checked by scripts/package.sh (lintian, the unpacked programs, a game
-     of the packaged program in Xvfb); the package's build runs no tests,
-     since they have just run on the same sources.
+     fuzz target runs for a minute.
 Tests mostly wait (for windows, engines, timeouts): what runs beside them
 takes the cores they leave idle.
 
@@ -115,8 +116,8 @@ build_release() {
     cmake --build build -j "$jobs"
 }
 # Sanitizers at -O1 (the usual level for them: quick tests, exact reports),
-# with line tables for the stack traces. It builds at low priority, beside
-# the release build's tests, on the cores they leave idle.
+# with line tables for the stack traces. It builds at low priority, on the
+# cores the g++ build and the release tests leave idle.
 build_sanitized() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DTAVRIN_WERROR=ON \
@@ -125,34 +126,42 @@ build_sanitized() {
     nice -n 10 cmake --build build-sanitize -j "$jobs"
 }
 
-stage "g++ release build" build_release
 if [[ $fast -eq 1 ]]; then
+  stage "g++ release build" build_release
   stage "g++ release: unit and Qt tests" ctest --test-dir build --output-on-failure -j "$test_jobs" -LE xserver
   exit 0
 fi
 
-release_tests_beside_sanitized_build() {
-  beside release-tests ctest --test-dir build --output-on-failure -j "$test_jobs"
-  build_sanitized
-  echo "-- g++ release: every test"
-  await release-tests
+# The full run is one pipeline on every core: the clang build starts at
+# once, at low priority, beside the g++ build and then beside the release
+# build's tests and the package; the sanitized tests follow it.
+release_build_beside_sanitized_build() {
+  beside sanitized-build timed build_sanitized
+  build_release
 }
-stage "clang ASan+UBSan build | g++ release tests" release_tests_beside_sanitized_build
+stage "g++ release build | clang ASan+UBSan build begins" release_build_beside_sanitized_build
 
-# The protocol engine's fuzz target for a minute, and the Debian package,
-# built from HEAD and checked (lintian, the unpacked programs, desktop entry,
-# metainfo, man pages, a game played in Xvfb), both at low priority beside
-# the sanitized tests, which mostly wait. The fuzz target starts from the
-# committed seed corpus copied to a scratch folder, so the run never writes
-# into the tree. Anything it finds fails the script; the input that shows it
-# is kept in build-sanitize/findings. The package's build runs no tests,
-# since they have just run on the same sources.
-sanitized_tests_beside_fuzzing_and_package() {
+# The Debian package, built from HEAD and checked (lintian, the unpacked
+# programs, desktop entry, metainfo, man pages, a game played in Xvfb), at
+# low priority. Its build runs no tests: they run here on the same sources.
+release_tests_beside_package() {
+  beside package timed env DEB_BUILD_OPTIONS=nocheck nice -n 10 scripts/package.sh
+  ctest --test-dir build --output-on-failure -j "$test_jobs"
+  echo "-- clang ASan+UBSan build"
+  await sanitized-build 2
+}
+stage "g++ release: every test | clang build | Debian package" release_tests_beside_package
+
+# The protocol engine's fuzz target for a minute, at low priority beside the
+# sanitized tests, which mostly wait. It starts from the committed seed
+# corpus copied to a scratch folder, so the run never writes into the tree.
+# Anything it finds fails the script; the input that shows it is kept in
+# build-sanitize/findings.
+sanitized_tests_beside_fuzzing() {
   mkdir -p "$logs/corpus" build-sanitize/findings
   cp engine/fuzz/corpus/* "$logs/corpus"/
   beside fuzz nice -n 10 build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
-  beside package timed env DEB_BUILD_OPTIONS=nocheck nice -n 10 scripts/package.sh
   env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
   echo "-- fuzz target"
@@ -160,4 +169,4 @@ sanitized_tests_beside_fuzzing_and_package() {
   echo "-- Debian package and its checks"
   await package 30
 }
-stage "clang ASan+UBSan: every test | fuzz target | Debian package" sanitized_tests_beside_fuzzing_and_package
+stage "clang ASan+UBSan: every test | fuzz target | package's end" sanitized_tests_beside_fuzzing
