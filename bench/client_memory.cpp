@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "engine_client.h"
+#include "client/engine_client.h"
 
 using namespace tavrin;
 
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
   });
   client.NewGame();
   tavrin::BoardGrid board{};
-  board[9][9] = tavrin::CellHuman;
-  client.RequestMove(board, tavrin::CellComputer);
+  board[9][9] = tavrin::CellBlack;
+  client.RequestMove(board, tavrin::CellWhite);
   app.exec();
   std::printf("peak resident: %ld KiB\n", PeakResidentKiB());
   return 0;

@@ -8,9 +8,9 @@
 #include <QSettings>
 #include <QWindow>
 
-#include "BoardRender.h"
-#include "UnitMainForm.h"
-#include "positions.h"
+#include "ui/BoardRender.h"
+#include "ui/UnitMainForm.h"
+#include "bench/positions.h"
 
 namespace {
 

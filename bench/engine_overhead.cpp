@@ -14,10 +14,10 @@
 #include <random>
 #include <vector>
 
-#include "computer_move.h"
-#include "engine_client.h"
-#include "game_state.h"
-#include "random.h"
+#include "computer/computer_move.h"
+#include "client/engine_client.h"
+#include "game/game_state.h"
+#include "game/random.h"
 
 using namespace tavrin;
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
       if (empty.empty()) break;
       const Point human = empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(pick)];
       BoardGrid afterHuman = client.Board();
-      afterHuman[human.X][human.Y] = CellHuman;
+      afterHuman[human.X][human.Y] = CellBlack;
       if (FindFive(afterHuman)) break;
 
       QEventLoop wait;
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
       const auto fault = QObject::connect(&client, &TEngineClient::Failed, &wait, &QEventLoop::quit);
       QElapsedTimer clock;
       clock.start();
-      if (!client.RequestMove(afterHuman, CellComputer)) break;  // TURN
+      if (!client.RequestMove(afterHuman, CellWhite)) break;  // TURN
       if (!answered) wait.exec();
       const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
       QObject::disconnect(done);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "positions.h"
+#include "bench/positions.h"
 
 #include <stdexcept>
 
-#include "computer_move.h"
-#include "game_state.h"
-#include "game_view.h"
+#include "computer/computer_move.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace tavrin::bench {
 
@@ -57,16 +57,16 @@ BenchPosition SelfPlayPosition(int stones, std::uint64_t seed, const char* what)
     TFixedRandom random(s);
     TSilentView view;
     TGameState game(view);
-    CellCode toMove = CellHuman;
+    CellCode toMove = CellBlack;
     for (int placed = 0; !game.CheckFive(false); ++placed) {
-      if (toMove == CellHuman) SwapCodes(game.Board);
+      if (toMove == CellBlack) SwapCodes(game.Board);
       if (placed == stones) {
         return Described(game.Board, stones,
                          std::string(what) + ": move " + std::to_string(stones + 1) + " of self-play game " +
                              std::to_string(s));
       }
       ComputerMove(game, random);
-      if (toMove == CellHuman) SwapCodes(game.Board);
+      if (toMove == CellBlack) SwapCodes(game.Board);
       toMove = static_cast<CellCode>(3 - toMove);
     }
   }
@@ -97,7 +97,7 @@ BenchPosition LatePosition() {
   for (std::uint64_t seed = 1; seed < 1000; ++seed) {
     TFixedRandom random(seed);
     BoardGrid board{};
-    CellCode toMove = CellHuman;
+    CellCode toMove = CellBlack;
     int placed = 0;
     for (int tries = 0; placed < Stones && tries < 100000; ++tries) {
       const int x = random.Draw(BoardSize);

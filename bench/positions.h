@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "board.h"
-#include "random.h"
+#include "game/board.h"
+#include "game/random.h"
 
 namespace tavrin::bench {
 
@@ -31,7 +31,7 @@ struct BenchPosition {
   std::string Description;
 };
 
-// The computer to move (CellComputer) in each: no five on the board.
+// The computer to move (CellWhite) in each: no five on the board.
 // About 10 stones, from a game of the computer against itself.
 BenchPosition EarlyPosition();
 // About 80 stones, from a game of the computer against itself.

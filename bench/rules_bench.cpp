@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "computer_move.h"
-#include "game_state.h"
-#include "game_view.h"
-#include "positions.h"
+#include "computer/computer_move.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "bench/positions.h"
 
 namespace tavrin::bench {
 namespace {

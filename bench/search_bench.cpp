@@ -6,10 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "forced_wins.h"
-#include "game_state.h"
-#include "positions.h"
-#include "searcher.h"
+#include "search/tests/forced_wins.h"
+#include "game/game_state.h"
+#include "bench/positions.h"
+#include "levels/levels.h"
+#include "search/searcher.h"
 
 namespace tavrin::bench {
 namespace {
@@ -19,7 +20,7 @@ bool Quiet(const BoardGrid& board) {
   BoardGrid probe = board;
   return !ForEachCell([&](int x, int y) {
     if (board[x][y] != CellEmpty) return false;
-    for (CellCode side : {CellHuman, CellComputer}) {
+    for (CellCode side : {CellBlack, CellWhite}) {
       if (MakesFive(board, x, y, side)) return true;
       probe[x][y] = side;
       int fivePoints = 0;
@@ -42,10 +43,10 @@ struct TNamedBoard {
 
 TNamedBoard Played(const char* name, std::uint64_t seed, int stones) {
   BoardGrid board{};
-  board[9][9] = CellHuman;
-  board[10][9 + static_cast<int>(seed % 3) - 1] = CellComputer;
+  board[9][9] = CellBlack;
+  board[10][9 + static_cast<int>(seed % 3) - 1] = CellWhite;
   TSearcher searcher(std::size_t{1} << 22, seed);
-  CellCode side = CellHuman;
+  CellCode side = CellBlack;
   for (int placed = 2; placed < 300; ++placed) {
     if (placed >= stones && Quiet(board)) {
       // and no quick forced result: a search that uses all it is given.
@@ -55,13 +56,13 @@ TNamedBoard Played(const char* name, std::uint64_t seed, int stones) {
     }
     const Point move = searcher.Search(board, side, {0, 3000}).Move;
     board[move.X][move.Y] = side;
-    side = side == CellHuman ? CellComputer : CellHuman;
+    side = side == CellBlack ? CellWhite : CellBlack;
   }
   return {name, board, side};
 }
 
 std::vector<TNamedBoard> MidGames() {
-  return {{"chain early", EarlyPosition().Board, CellComputer},
+  return {{"chain early", EarlyPosition().Board, CellWhite},
           Played("self-play 20", 1, 20),
           Played("self-play 40", 2, 40),
           Played("self-play 60", 3, 60)};
@@ -83,7 +84,7 @@ void BM_SearchNodes(benchmark::State& state, const TNamedBoard& board) {
 void BM_LevelMove(benchmark::State& state, const TNamedBoard& board) {
   const int level = static_cast<int>(state.range(0));
   TSearcher searcher(LevelTableBytes, 1);
-  TSearchLimits limits = LimitsOfLevel(level);
+  TSearchLimits limits = LevelOf(level).Limits;
   limits.TimeMs = 0;  // the node budget alone
   for (auto _ : state) benchmark::DoNotOptimize(searcher.Search(board.Board, board.Side, limits).Move);
 }
@@ -91,7 +92,7 @@ void BM_LevelMove(benchmark::State& state, const TNamedBoard& board) {
 void BM_ForcedWin(benchmark::State& state, const BoardGrid& board) {
   TSearcher searcher(LevelTableBytes, 1);
   bool found = true;
-  for (auto _ : state) found &= searcher.Search(board, CellHuman, {0, 1'000'000}).ForcedWin;
+  for (auto _ : state) found &= searcher.Search(board, CellBlack, {0, 1'000'000}).ForcedWin;
   if (!found) state.SkipWithError("no forced win found");
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "engine_client.h"
+#include "client/engine_client.h"
 
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
@@ -13,7 +13,7 @@
 
 #include <sys/prctl.h>
 
-#include "cell_name.h"
+#include "game/cell_name.h"
 
 namespace tavrin {
 
@@ -129,7 +129,7 @@ void TEngineClient::Start() {
 
 void TEngineClient::NewGame() {
   board_ = {};
-  engineSide_ = CellComputer;
+  engineSide_ = CellWhite;
   told_ = false;
   gameOn_ = true;
   if (!process_) {
@@ -149,7 +149,7 @@ void TEngineClient::NewGame() {
 }
 
 std::optional<Point> TEngineClient::OpponentStone(const BoardGrid& board, CellCode side) const {
-  const CellCode opponent = side == CellHuman ? CellComputer : CellHuman;
+  const CellCode opponent = side == CellBlack ? CellWhite : CellBlack;
   std::optional<Point> added;
   const bool other = ForEachCell([&](int x, int y) {
     if (board[x][y] == board_[x][y]) return false;
@@ -162,8 +162,8 @@ std::optional<Point> TEngineClient::OpponentStone(const BoardGrid& board, CellCo
 }
 
 bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
-  if (!gameOn_ || Pending() || (side != CellHuman && side != CellComputer)) return false;
-  const bool invalid = ForEachCell([&](int x, int y) { return board[x][y] > CellComputer; });
+  if (!gameOn_ || Pending() || (side != CellBlack && side != CellWhite)) return false;
+  const bool invalid = ForEachCell([&](int x, int y) { return board[x][y] > CellWhite; });
   if (invalid || !HasEmptyCell(board)) return false;
 
   const std::optional<Point> turn = OpponentStone(board, side);

@@ -13,7 +13,7 @@
 //   connect(&client, &TEngineClient::MoveReady, ...);   // white's stone
 //   connect(&client, &TEngineClient::Failed, ...);      // show FaultText()
 //   client.NewGame();                // starts the engine if it is not running
-//   client.RequestMove(board, CellComputer);  // TURN 9,9; MoveReady follows
+//   client.RequestMove(board, CellWhite);  // TURN 9,9; MoveReady follows
 //   ...
 //   client.Stop();                   // game or program over
 //
@@ -31,7 +31,7 @@
 #include <optional>
 #include <vector>
 
-#include "board.h"
+#include "game/board.h"
 
 class QProcess;
 
@@ -83,7 +83,7 @@ class TEngineClient : public QObject {
   // running, also after a fault or Stop().
   void NewGame();
 
-  // Asks for a move of `side` (CellHuman or CellComputer) on `board`, whose
+  // Asks for a move of `side` (CellBlack or CellWhite) on `board`, whose
   // stones of `side` are the engine's own; MoveReady follows. The client
   // tells the position the way managers do: BEGIN on an empty board at the
   // start of a game, TURN when the board is what the engine knows plus one
@@ -168,7 +168,7 @@ class TEngineClient : public QObject {
   QByteArray moveCommand_;
   bool resent_ = false;
   // The colour the engine takes for its own after the last command.
-  CellCode engineSide_ = CellComputer;
+  CellCode engineSide_ = CellWhite;
   bool told_ = false;  // a move was asked for since NewGame
   // Told to the engine so far; a pending move must fit it.
   BoardGrid board_{};

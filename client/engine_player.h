@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QString>
 
-#include "engine_client.h"
-#include "player.h"
+#include "client/engine_client.h"
+#include "match/player.h"
 
 namespace tavrin {
 
@@ -27,6 +27,9 @@ class TEnginePlayer final : public QObject, public TPlayer {
   void Cancel() override;
   // END: the engine's process ends; the next request starts a fresh one.
   void EndGame() override;
+
+  // The engine's name from its ABOUT reply; empty until it has answered.
+  std::string Name() const override { return client_.EngineName().toStdString(); }
 
   // The client behind the player, for tests and tools.
   TEngineClient& Client() { return client_; }

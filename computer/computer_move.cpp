@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "computer_move.h"
+#include "computer/computer_move.h"
 
 namespace tavrin {
 

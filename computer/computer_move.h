@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "board.h"
-#include "game_state.h"
-#include "random.h"
-#include "run_list.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/random.h"
+#include "computer/run_list.h"
 
 namespace tavrin {
 

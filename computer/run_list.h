@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tavrin {
 

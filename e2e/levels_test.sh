@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # The searching levels in the real program in a real X server: at level 3
 # every press and every key move is answered by one white stone, H rings a
-# cell in cyan until the next stone; at level 4 the menu opens while the
+# cell in deep blue on the yellow board until the next stone; at level 4 the menu opens while the
 # computer thinks, and 用户先 from it leaves an empty board that no late
 # reply reaches.
 # Usage: levels_test.sh TAVRIN READ_BOARD
@@ -12,14 +12,15 @@ tavrin=$1
 read_board=$2
 source "$(dirname "$0")/screen_lib.sh"
 
-# The number of cyan pixels on the screen: the hint's ring.
-cyan() {
+# The number of pixels in the hint's colour on the yellow board on the
+# screen: the hint's ring.
+ring() {
   import -window root -depth 8 "ppm:$work/hint.ppm" 2>/dev/null &&
-    convert "$work/hint.ppm" -fill black +opaque '#00FFFF' -fill white -opaque '#00FFFF' \
+    convert "$work/hint.ppm" -fill black +opaque '#0000A0' -fill white -opaque '#0000A0' \
       -format '%[fx:round(mean*w*h)]' info:
 }
-hint_shown() { [[ $(cyan) -gt 20 ]]; }
-hint_gone() { [[ $(cyan) -eq 0 ]]; }
+hint_shown() { [[ $(ring) -gt 20 ]]; }
+hint_gone() { [[ $(ring) -eq 0 ]]; }
 start_xvfb
 
 # ---- Level 3: presses, keys and the hint ------------------------------------------
@@ -33,10 +34,10 @@ for cell in "9 9" "11 7" "7 12"; do
   n=$((n + 1))
   eventually stones_are "$n" "$n" || fail "press $n on ($x, $y) was not answered by one white stone"
 done
-[[ $(cyan) -eq 0 ]] || fail "cyan on the board before any hint"
+[[ $(ring) -eq 0 ]] || fail "the ring's colour on the board before any hint"
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key h
-eventually hint_shown || fail "no cyan ring after H"
+eventually hint_shown || fail "no ring after H"
 import -window root -depth 8 "$work/hint.png" 2>/dev/null || true
 # The cursor from the middle (the first arrow only shows it) down to the
 # first empty cell below; Return plays it.

@@ -47,7 +47,7 @@
 #include <thread>
 #include <vector>
 
-#include "screen_board.h"
+#include "e2e/screen_board.h"
 
 extern char** environ;
 

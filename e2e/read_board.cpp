@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "screen_board.h"
+#include "e2e/screen_board.h"
 
 int main(int argc, char** argv) {
   const bool pixel = argc == 5 && std::string_view(argv[2]) == "--pixel";

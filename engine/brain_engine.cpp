@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "brain_engine.h"
+#include "engine/brain_engine.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-#include "computer_move.h"
 #include "tavrin_version.h"
 
 namespace tavrin {
@@ -126,24 +125,20 @@ TBrainReply Ok() { return Reply("OK"); }
 
 }  // namespace
 
-TBrainEngine::TBrainEngine() : ownRandom_(std::make_unique<TClockRandom>()), random_(*ownRandom_) {}
+TBrainEngine::TBrainEngine() : ownRandom_(std::make_unique<TClockRandom>()), random_(*ownRandom_) { SetLevel(LowestLevel); }
 
 TBrainEngine::TBrainEngine(std::uint32_t seed)
     : ownRandom_(std::make_unique<TSeededRandom>(seed)),
       random_(*ownRandom_),
-      searchSeed_(seed),
-      seeded_(true) {}
+      searchSeed_(seed) {
+  SetLevel(LowestLevel);
+}
 
-TBrainEngine::TBrainEngine(TRandom& random) : random_(random) {}
+TBrainEngine::TBrainEngine(TRandom& random) : random_(random) { SetLevel(LowestLevel); }
 
 void TBrainEngine::SetLevel(int level) {
-  level_ = std::clamp(level, LowestLevel, HighestLevel);
-  if (level_ == LowestLevel) {
-    searcher_.reset();
-    return;
-  }
   // One seed for every game: the same position and budget give the same move.
-  if (!searcher_) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, searchSeed_);
+  mover_ = std::make_unique<TLevelMover>(level, random_, searchSeed_);
 }
 
 std::int64_t TBrainEngine::MoveTimeMs() const {
@@ -162,12 +157,11 @@ std::int64_t TBrainEngine::MoveTimeMs() const {
 }
 
 TSearchLimits TBrainEngine::MoveLimits() const {
-  TSearchLimits limits = LimitsOfLevel(level_);
-  // The level's time limit only caps a slow machine; a seeded engine keeps
-  // to the node budget, so that a busy machine does not change its moves.
-  if (seeded_) limits.TimeMs = 0;
-  if (const std::int64_t ms = MoveTimeMs(); ms > 0)
-    limits.TimeMs = limits.TimeMs == 0 ? ms : std::min(limits.TimeMs, ms);
+  // The level's node budget, and only the manager's clock: the level's own
+  // time cap is the window's promise to a player. So a busy machine does not
+  // change the engine's moves, as long as the manager's time allows.
+  TSearchLimits limits = mover_->Limits();
+  limits.TimeMs = MoveTimeMs();
   return limits;
 }
 
@@ -222,14 +216,14 @@ TBrainReply TBrainEngine::AnswerStart(std::string_view args) {
     return Error("unsupported board size " + std::to_string((*numbers)[0]) + ", only " +
                  std::to_string(BoardSize) + " is supported");
   game_.NewGame();
-  if (searcher_) searcher_->Clear();
+  mover_->NewGame();
   started_ = true;
   return Ok();
 }
 
 TBrainReply TBrainEngine::AnswerRestart(std::string_view) {
   game_.NewGame();
-  if (searcher_) searcher_->Clear();
+  mover_->NewGame();
   return Ok();
 }
 
@@ -244,7 +238,7 @@ TBrainReply TBrainEngine::AnswerTurn(std::string_view args) {
   const Point p = parsed.Cell;
   if (game_.Board[p.X][p.Y] != CellEmpty) return Error(Occupied);
   const BoardGrid before = game_.Board;
-  game_.Board[p.X][p.Y] = CellHuman;
+  game_.Board[p.X][p.Y] = CellBlack;
   return MoveOrRestore(before);
 }
 
@@ -281,7 +275,7 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
 TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
   const auto keyEnd = std::find_if(args.begin(), args.end(), IsSpace);
   const std::string_view key = args.substr(0, static_cast<std::size_t>(keyEnd - args.begin()));
-  if (searcher_) {
+  if (mover_->Limits().Nodes > 0) {
     // The searching levels keep within the manager's time and memory.
     const std::string_view text = Trim(args.substr(key.size()));
     std::int64_t value = 0;
@@ -297,7 +291,7 @@ TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
       const std::int64_t table = value == 0 ? static_cast<std::int64_t>(LevelTableBytes)
                                             : std::clamp<std::int64_t>(value - Reserve, std::int64_t{1} << 20,
                                                                        std::int64_t{256} << 20);
-      searcher_->Resize(static_cast<std::size_t>(table));
+      mover_->Resize(static_cast<std::size_t>(table));
     }
   }
   if (!EqualsIgnoringCase(key, "rule")) return NoReply();
@@ -335,7 +329,7 @@ TBrainReply TBrainEngine::AnswerBlockLine(std::string_view line) {
   if (field != 1 && field != 2) return fail(BadField);
   if (block_->Stones[x][y] != CellEmpty) return fail(RepeatedCell);
   // Field 1 is the engine's own stone, field 2 the opponent's.
-  block_->Stones[x][y] = field == 1 ? CellComputer : CellHuman;
+  block_->Stones[x][y] = field == 1 ? CellWhite : CellBlack;
   return NoReply();
 }
 
@@ -344,13 +338,8 @@ TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
     game_.Board = restore;
     return Error(HoldsFive);
   }
-  std::optional<Point> placed;
-  if (searcher_ && HasEmptyCell(game_.Board)) {
-    placed = searcher_->Search(game_.Board, CellComputer, MoveLimits()).Move;
-    game_.Board[placed->X][placed->Y] = CellComputer;
-  } else {
-    placed = ComputerMove(game_, random_);
-  }
+  const std::optional<Point> placed = mover_->Choose(game_.Board, CellWhite, MoveLimits()).Move;
+  if (placed) game_.Board[placed->X][placed->Y] = CellWhite;
   if (!placed) {
     game_.Board = restore;
     return Error(BoardFull);

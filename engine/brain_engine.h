@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "board.h"
-#include "game_state.h"
-#include "game_view.h"
-#include "random.h"
-#include "searcher.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "game/random.h"
+#include "levels/levels.h"
 
 namespace tavrin {
 
@@ -34,21 +34,22 @@ class TBrainEngine {
   // Plays with a generator seeded from the clock.
   TBrainEngine();
   // Plays with a generator seeded with `seed`, which also breaks the
-  // searcher's ties: the same commands always get the same replies. A search
-  // then ends on its level's node budget, not on the level's own clock; only
-  // a time limit from the manager still stops it on the clock.
+  // searcher's ties: the same commands always get the same replies (as long
+  // as the manager's clock leaves the level its node budget).
   explicit TBrainEngine(std::uint32_t seed);
   // Plays with the given generator, which must outlive the engine.
   explicit TBrainEngine(TRandom& random);
 
   // Plays at `level` from now on: 1, the default, is the chain of rules,
   // which answers at once and ignores the time settings; 2 to 4 search,
-  // within the level's budget and within what timeout_turn, timeout_match
-  // and time_left leave, with a table of at most max_memory.
+  // within the level's node budget and within what timeout_turn,
+  // timeout_match and time_left leave, with a table of at most max_memory.
+  // Without a seed the searching levels still give the same move for the
+  // same position, as tournament engines are expected to.
   void SetLevel(int level);
-  int Level() const { return level_; }
-  // The search time one move may take now, in milliseconds (0: no time
-  // limit but the level's own); for tests.
+  int Level() const { return mover_->Level(); }
+  // The search time one move may take now, in milliseconds (0: none set by
+  // the manager); for tests.
   std::int64_t MoveTimeMs() const;
   // The limits the next search runs with: the level's budget, within
   // MoveTimeMs(); for tests.
@@ -60,8 +61,8 @@ class TBrainEngine {
   // a block as the block's fault, answered at its DONE.
   TBrainReply HandleOverlongLine();
 
-  // The board as the engine holds it: CellComputer for the engine's own
-  // stones, CellHuman for the opponent's.
+  // The board as the engine holds it: the engine's own stones as white
+  // (CellWhite), the opponent's as black, whichever colour it plays.
   const BoardGrid& Board() const { return game_.Board; }
   bool Started() const { return started_; }
   // Whether a block of stone lines (BOARD, or one that is read only to be
@@ -111,17 +112,15 @@ class TBrainEngine {
   std::unique_ptr<TRandom> ownRandom_;
   TRandom& random_;
   std::uint64_t searchSeed_ = 1;
-  bool seeded_ = false;  // made with a seed: no clock of the level's own
   TSilentView view_;
   TGameState game_{view_};
   bool started_ = false;
   std::optional<Block> block_;
   bool otherRule_ = false;
 
-  // The searching levels: the searcher, made with SetLevel, and what the
-  // manager said of time and memory.
-  int level_ = 1;
-  std::unique_ptr<TSearcher> searcher_;
+  // The level's moves, made with SetLevel, and what the manager said of
+  // time and memory.
+  std::unique_ptr<TLevelMover> mover_;
   std::int64_t turnMs_ = 0;    // timeout_turn; 0 for none given
   std::int64_t matchMs_ = 0;   // timeout_match; 0 for no limit
   std::int64_t leftMs_ = -1;   // time_left; -1 for none given

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "brain_engine.h"
-#include "line_splitter.h"
+#include "engine/brain_engine.h"
+#include "engine/line_splitter.h"
 #include "tavrin_version.h"
 
 namespace {
@@ -30,8 +30,8 @@ constexpr std::string_view Usage =
     "Tavrin's computer player as a gomoku brain for tournament managers.\n"
     "It speaks the gomoku brain protocol (\"pbrain\"): one command a line on\n"
     "standard input, one reply a line on standard output. It plays freestyle\n"
-    "(rule 0, five or more in a row wins) on a 20 x 20 board and answers at\n"
-    "once; managers start it with no arguments.\n"
+    "(rule 0, five or more in a row wins) on a 20 x 20 board; managers start\n"
+    "it with no arguments.\n"
     "\n"
     "Commands: START 20, RESTART, BEGIN, TURN x,y, BOARD (stone lines x,y,f,\n"
     "then DONE), TAKEBACK x,y, INFO key value, ABOUT, END.\n"
@@ -40,14 +40,14 @@ constexpr std::string_view Usage =
     "\n"
     "Options:\n"
     "  --level N      play at level N: 1 (the default) answers at once by a\n"
-    "                 chain of rules; 2, 3 and 4 search, about 5 ms, 0.1 s\n"
-    "                 and 0.5 s a move, and keep within the manager's\n"
+    "                 chain of rules; 2, 3 and 4 search a fixed number of\n"
+    "                 positions, about 5 ms, 0.1 s and 0.5 s a move, the\n"
+    "                 same move for the same position, within the manager's\n"
     "                 timeout_turn, timeout_match, time_left and max_memory\n"
     "  --seed N       draw every chance decision from the number N (0 to\n"
-    "                 4294967295) instead of the clock, and search each move\n"
-    "                 to the level's node budget, stopped on the clock only\n"
-    "                 by the manager's time limits, so that the same commands\n"
-    "                 get the same replies\n"
+    "                 4294967295) instead of the clock, and break the\n"
+    "                 search's ties by it: the same commands then get the\n"
+    "                 same replies at every level\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";
 
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
                  ? 0
                  : LostOutput(errno);
   }
-  int level = 1;
+  int level = tavrin::LowestLevel;
   std::optional<std::uint32_t> seed;
   bool levelGiven = false;
   for (int i = 1; i < argc; i += 2) {
@@ -147,9 +147,9 @@ int main(int argc, char** argv) {
     }
     const std::string_view value = argv[i + 1];
     if (option == "--level") {
-      if (value.size() != 1 || value[0] < '1' || value[0] > '4')
-        return Refuse("--level takes 1, 2, 3 or 4, not '" + std::string(value) + "'");
-      level = value[0] - '0';
+      const std::optional<int> parsed = tavrin::ParseLevel(value);
+      if (!parsed) return Refuse("--level takes 1, 2, 3 or 4, not '" + std::string(value) + "'");
+      level = *parsed;
       levelGiven = true;
     } else {
       seed = ParseSeed(value);

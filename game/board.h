@@ -17,6 +17,10 @@ using CellCode = std::uint8_t;
 inline constexpr CellCode CellEmpty = 0;
 inline constexpr CellCode CellHuman = 1;     // black stone
 inline constexpr CellCode CellComputer = 2;  // white stone
+// The same codes named by colour, where a side is not a person: the
+// searcher, outside engines, the engine's own protocol, self-play.
+inline constexpr CellCode CellBlack = CellHuman;
+inline constexpr CellCode CellWhite = CellComputer;
 
 // A line is its first cell plus repeated steps in one of these directions.
 using Direction = std::uint8_t;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "board.h"
-#include "game_view.h"
+#include "game/board.h"
+#include "game/game_view.h"
 
 namespace tavrin {
 

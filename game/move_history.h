@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "board.h"
-#include "game_state.h"
+#include "game/board.h"
+#include "game/game_state.h"
 
 namespace tavrin {
 

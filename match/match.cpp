@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "match.h"
+#include "match/match.h"
 
 #include <utility>
 
@@ -16,15 +16,31 @@ constexpr int OpeningSpan = 10;
 }  // namespace
 
 TMatch::TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlayer& black)
-    : listener_(listener), random_(random), white_(white), black_(black), game_(listener) {
-  white_.SetListener(this);
-  black_.SetListener(this);
+    : listener_(listener), random_(random), white_(&white), black_(&black), game_(listener) {
+  white_->SetListener(this);
+  black_->SetListener(this);
 }
 
 TMatch::~TMatch() {
-  white_.SetListener(nullptr);
-  black_.SetListener(nullptr);
+  white_->SetListener(nullptr);
+  black_->SetListener(nullptr);
   if (hints_) hints_->SetListener(nullptr);
+}
+
+void TMatch::SetPlayers(TPlayer& white, TPlayer& black) {
+  // The move awaited from the old players is asked of the new ones.
+  const bool wasAwaiting = pending_ != 0;
+  const CellCode side = pendingSide_;
+  DropRequest();
+  white_->SetListener(nullptr);
+  black_->SetListener(nullptr);
+  white_ = &white;
+  black_ = &black;
+  white_->SetListener(this);
+  black_->SetListener(this);
+  white_->StartGame();
+  if (black_ != white_ && mode_ == TMode::Automatic) black_->StartGame();
+  if (wasAwaiting && !game_.GameOver) Request(side);
 }
 
 void TMatch::Begin() {
@@ -34,7 +50,7 @@ void TMatch::Begin() {
 }
 
 void TMatch::Prepare() {
-  if (!game_.GameOver && !Thinking()) white_.Prepare();
+  if (!game_.GameOver && !Thinking()) white_->Prepare();
 }
 
 // ---- New games ------------------------------------------------------------------
@@ -47,12 +63,12 @@ void TMatch::NewGame(TGameKind kind) {
   // never taken back.
   history_.Start(mode_ == TMode::Automatic);
   game_.NewGame();
-  white_.StartGame();
-  if (&black_ != &white_) {
+  white_->StartGame();
+  if (black_ != white_) {
     if (mode_ == TMode::Automatic)
-      black_.StartGame();
+      black_->StartGame();
     else
-      black_.EndGame();  // an engine left from automatic play
+      black_->EndGame();  // an engine left from automatic play
   }
 
   switch (kind) {
@@ -272,8 +288,8 @@ void TMatch::Place(Point cell, CellCode side) {
 }
 
 void TMatch::EndPlayers() {
-  white_.EndGame();
-  if (mode_ == TMode::Automatic && &black_ != &white_) black_.EndGame();
+  white_->EndGame();
+  if (mode_ == TMode::Automatic && black_ != white_) black_->EndGame();
 }
 
 void TMatch::DropRequest() {

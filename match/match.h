@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "game_state.h"
-#include "game_view.h"
-#include "move_history.h"
-#include "player.h"
-#include "random.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "game/move_history.h"
+#include "match/player.h"
+#include "game/random.h"
 
 namespace tavrin {
 
@@ -68,6 +68,11 @@ class TMatch final : private TPlayerListener {
   // the human's first move.
   void Prepare();
 
+  // Other players from now on, which must outlive the match (or the next
+  // SetPlayers): a move awaited from the old ones is dropped and asked of
+  // the new ones at once. The game on the board goes on.
+  void SetPlayers(TPlayer& white, TPlayer& black);
+
   // Starts a new game of `kind`, dropping any move awaited.
   void NewGame(TGameKind kind);
 
@@ -112,7 +117,7 @@ class TMatch final : private TPlayerListener {
   void MoveChosen(int requestId, Point cell) override;
   void PlayerFailed(int requestId, const std::string& text) override;
 
-  TPlayer& PlayerFor(CellCode side) { return side == CellHuman ? black_ : white_; }
+  TPlayer& PlayerFor(CellCode side) { return side == CellHuman ? *black_ : *white_; }
   void Place(Point cell, CellCode side);
   // Asks `side` for its move, then plays each answer that comes at once and
   // asks again as long as the game goes on; returns when an answer is
@@ -137,8 +142,8 @@ class TMatch final : private TPlayerListener {
 
   TMatchListener& listener_;
   TRandom& random_;
-  TPlayer& white_;
-  TPlayer& black_;
+  TPlayer* white_;
+  TPlayer* black_;
   TGameState game_;
   TMoveHistory history_;
   TMode mode_ = TMode::Human;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// One interface for everyone who chooses moves for a side: the built-in
-// chain of rules, an outside engine, and whatever comes next.
+// One interface for everyone who chooses moves for a side: the chain of
+// rules and the searching levels (levels/), an outside engine (client/). The
+// match knows its players through this header alone.
 //
 // A player is asked for a move with a request id and answers through its
 // listener with the same id, at once (inside RequestMove) or later. The
@@ -12,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tavrin {
 
@@ -48,6 +49,9 @@ class TPlayer {
   virtual void Cancel() = 0;
   // The game is over (a five, a full board); an outside engine is ended.
   virtual void EndGame() {}
+  // The name the player goes by, once it is known (an outside engine's, from
+  // its ABOUT reply); empty otherwise.
+  virtual std::string Name() const { return {}; }
 
  protected:
   TPlayerListener* listener_ = nullptr;

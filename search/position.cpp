@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "position.h"
+#include "search/position.h"
 
 namespace tavrin {
 
@@ -97,7 +97,7 @@ void TPosition::SetBoard(const BoardGrid& board) {
   for (int cell : BoardCells()) cells_[cell] = CellEmpty;
   ForEachCell([&](int x, int y) {
     const CellCode code = board[x][y];
-    if (code != CellHuman && code != CellComputer) return;
+    if (code != CellBlack && code != CellWhite) return;
     const int cell = CellOf(x, y);
     cells_[cell] = code;
     hash_ ^= ZobristOf(code, cell);

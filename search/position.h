@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 
-#include "board.h"
-#include "pattern.h"
+#include "game/board.h"
+#include "search/pattern.h"
 
 namespace tavrin {
 
@@ -31,8 +31,8 @@ constexpr Point PointOf(int cell) { return {cell % Stride - Padding, cell / Stri
 inline constexpr std::array<int, 4> LineStep = {1, Stride + 1, Stride, Stride - 1};
 
 // 0 for black, 1 for white.
-constexpr int SideIndex(CellCode side) { return side == CellHuman ? 0 : 1; }
-constexpr CellCode Opponent(CellCode side) { return side == CellHuman ? CellComputer : CellHuman; }
+constexpr int SideIndex(CellCode side) { return side == CellBlack ? 0 : 1; }
+constexpr CellCode Opponent(CellCode side) { return side == CellBlack ? CellWhite : CellBlack; }
 
 // What a cell is worth to a side, from its four line patterns and its shape.
 int CellValue(const std::array<TLine, 4>& lines, TShape shape);
@@ -55,7 +55,7 @@ class TPosition {
   bool IsNear(int cell) const { return near_[cell] != 0; }
   TLine LineAt(CellCode side, int cell, int dir) const {
     const TLinePair pair = lines_[cell][dir];
-    return side == CellHuman ? pair.Black : pair.White;
+    return side == CellBlack ? pair.Black : pair.White;
   }
   TShape ShapeAt(CellCode side, int cell) const { return shapes_[SideIndex(side)][cell]; }
   int ValueAt(CellCode side, int cell) const { return values_[SideIndex(side)][cell]; }

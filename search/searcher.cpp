@@ -6,15 +6,15 @@
 // deepening, a transposition table and moves ordered by their pattern
 // values. Inside the tree a side facing a four only blocks it, and a side
 // facing an open three only defends it or plays fours.
-#include "searcher.h"
+#include "search/searcher.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "control.h"
-#include "position.h"
-#include "ranked_cells.h"
-#include "threats.h"
+#include "search/control.h"
+#include "search/position.h"
+#include "search/ranked_cells.h"
+#include "search/threats.h"
 
 namespace tavrin {
 
@@ -84,8 +84,13 @@ bool IsFour(TShape shape) { return shape == TShape::Four || shape == TShape::Fou
 }  // namespace
 
 struct TSearcher::TImpl {
-  TImpl(std::size_t tableBytes, std::uint64_t seed) : Seed(seed), Cache(ThreatCacheEntries) {
+  TImpl(std::size_t tableBytes, std::uint64_t seed) : Cache(ThreatCacheEntries) {
     Resize(tableBytes);
+    Reseed(seed);
+  }
+
+  void Reseed(std::uint64_t seed) {
+    Seed = seed;
     for (int cell = 0; cell < PaddedCells; ++cell)
       Tie[cell] = static_cast<std::int32_t>(Mix(seed * 0x2545f4914f6cdd1dULL + static_cast<std::uint64_t>(cell)) & 63);
   }
@@ -116,7 +121,7 @@ struct TSearcher::TImpl {
   TSearchResult Run(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
                     const std::atomic<bool>* stop);
 
-  std::uint64_t Key(CellCode side) const { return Position.Hash() ^ (side == CellComputer ? WhiteToMove : 0); }
+  std::uint64_t Key(CellCode side) const { return Position.Hash() ^ (side == CellWhite ? WhiteToMove : 0); }
   TTableEntry* Probe(std::uint64_t key) {
     TTableEntry& e = Table[key & Mask];
     return e.Generation == Generation && e.Check == static_cast<std::uint32_t>(key >> 32) ? &e : nullptr;
@@ -435,18 +440,14 @@ void TSearcher::Resize(std::size_t tableBytes) { impl_->Resize(tableBytes); }
 
 void TSearcher::Clear() { impl_->Clear(); }
 
+void TSearcher::Reseed(std::uint64_t seed) {
+  impl_->Reseed(seed);
+  impl_->Clear();
+}
+
 TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
                                 const std::atomic<bool>* stop) {
   return impl_->Run(board, side, limits, stop);
-}
-
-TSearchLimits LimitsOfLevel(int level) {
-  switch (level) {
-    case 2: return {120, 6'000};
-    case 3: return {1000, 80'000};
-    case 4: return {4000, 480'000};
-    default: return {};
-  }
 }
 
 }  // namespace tavrin

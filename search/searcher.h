@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tavrin {
 
@@ -41,8 +41,10 @@ class TSearcher {
   void Resize(std::size_t tableBytes);
   // Forgets what earlier searches learnt (a new game).
   void Clear();
+  // Forgets as Clear does, and breaks ties by `seed` from now on.
+  void Reseed(std::uint64_t seed);
 
-  // The best move for `side` (CellHuman or CellComputer) on `board`, which
+  // The best move for `side` (CellBlack or CellWhite) on `board`, which
   // has an empty cell and no five. Returns when a limit is reached, when
   // `*stop` is or becomes true (set from any thread), or when the result is
   // certain, with the best move found so far; never takes longer than 10 ms
@@ -55,15 +57,5 @@ class TSearcher {
   struct TImpl;
   std::unique_ptr<TImpl> impl_;
 };
-
-// What each level searches: level 2, 3 and 4 (level 1 is the rule chain and
-// does not search). Node budgets, so that a level plays the same everywhere;
-// on mid-game positions each takes about 5 ms, 0.1 s and 0.5 s here
-// (bench/search_bench.cpp). TimeMs caps a slow machine.
-TSearchLimits LimitsOfLevel(int level);
-inline constexpr int LowestLevel = 1;
-inline constexpr int HighestLevel = 4;
-// The table size each level uses in the game.
-inline constexpr std::size_t LevelTableBytes = std::size_t{32} << 20;
 
 }  // namespace tavrin

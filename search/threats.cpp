@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "threats.h"
+#include "search/threats.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "ranked_cells.h"
+#include "search/ranked_cells.h"
 
 namespace tavrin {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "control.h"
-#include "position.h"
+#include "search/control.h"
+#include "search/position.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
 
 // The pictures live in a static library; naming its resource initialiser
 // here makes the linker keep them and registers them before first use. The

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "BoardRender.h"
+#include "ui/BoardRender.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <QFont>
 #include <QPainter>
@@ -109,10 +112,33 @@ void PaintCoordinates(QPainter& painter) {
   painter.restore();
 }
 
-void PaintHint(QPainter& painter, Point cell) {
+namespace {
+
+// A colour's relative luminance, from its sRGB channels.
+double Luminance(const QColor& colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor HintColourOn(const QColor& board) {
+  return ContrastRatio(DarkHintColour, board) >= ContrastRatio(LightHintColour, board) ? DarkHintColour
+                                                                                        : LightHintColour;
+}
+
+void PaintHint(QPainter& painter, Point cell, const QColor& board) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(HintColour, 3));
+  painter.setPen(QPen(HintColourOn(board), HintRingWidth));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(QPointF(StoneCentre(cell.X), StoneCentre(cell.Y)), 7.5, 7.5);
   painter.restore();

@@ -10,8 +10,8 @@ class QPainter;
 
 #include <vector>
 
-#include "game_state.h"
-#include "move_history.h"
+#include "game/game_state.h"
+#include "game/move_history.h"
 
 class QPainter;
 
@@ -63,13 +63,25 @@ void PaintLastMoveMarks(QPainter& painter, const std::vector<Point>& stones);
 // bottom, as cells are named for screen readers.
 void PaintCoordinates(QPainter& painter);
 
-// The hint's colour: cyan, far from the three boards, both stones, the grid
-// and the cursor's magenta.
-inline const QColor HintColour(0, 255, 255);
+// The hint's colours: a deep blue on the light boards, cyan on the dark
+// one; both far from the stones, the grid, the cursor's magenta and the
+// last move's red.
+inline const QColor DarkHintColour(0, 0, 160);
+inline const QColor LightHintColour(0, 255, 255);
+inline constexpr double HintRingWidth = 4;
+
+// The contrast ratio of two colours, from 1 (the same lightness) to 21
+// (black on white), as the accessibility guidelines measure it.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The hint's colour on a board of colour `board`: whichever of the two
+// stands out more.
+QColor HintColourOn(const QColor& board);
 
 // The hint: a ring in the middle of the (empty) square of `cell`, where a
-// stone would stand. Paint it after the board.
-void PaintHint(QPainter& painter, Point cell);
+// stone would stand, in the colour that stands out on `board`. Paint it
+// after the board.
+void PaintHint(QPainter& painter, Point cell, const QColor& board);
 
 // The keyboard cursor: a frame drawn over the two-pixel grid lines around the
 // square of `cell`, so that it never covers a stone's disc. Paint it after

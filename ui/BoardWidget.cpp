@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "BoardWidget.h"
+#include "ui/BoardWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BoardRender.h"
-#include "PositionText.h"
+#include "ui/BoardRender.h"
+#include "ui/PositionText.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
   tavrin::PaintBoard(painter, game_);
   if (coordinatesShown_) tavrin::PaintCoordinates(painter);
   tavrin::PaintLastMoveMarks(painter, lastStones_);
-  if (hint_) tavrin::PaintHint(painter, *hint_);
+  if (hint_) tavrin::PaintHint(painter, *hint_, QColor(game_.BoardRed, game_.BoardGreen, game_.BoardBlue));
   if (cursorShown_) tavrin::PaintCursor(painter, cursor_);
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 class QAccessibleInterface;
 class QKeyEvent;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "CommandLine.h"
+#include "ui/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -18,6 +18,7 @@
 
 #include <xcb/xcb.h>
 
+#include "levels/levels.h"
 #include "tavrin_version.h"
 
 namespace tavrin {
@@ -189,13 +190,20 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
       QStringLiteral("MS"), QString::number(DefaultTurnTimeMs));
   const QCommandLineOption level(
       QStringLiteral("level"),
-      QStringLiteral("The computer's strength, from 1 (the default: a chain of rules that "
-                     "answers at once) to 4; levels 2, 3 and 4 search, up to about half a second "
-                     "a move."),
-      QStringLiteral("N"), QStringLiteral("1"));
+      QStringLiteral("The computer's strength for this run, from 1 (a chain of rules that answers "
+                     "at once) to 4; levels 2, 3 and 4 search, at most 0.12, 0.3 and 1 second a "
+                     "move. Without it, the level chosen in the game's menu (游戏 > 难度) plays; "
+                     "--level does not change it."),
+      QStringLiteral("N"));
+  const QCommandLineOption seedOption(
+      QStringLiteral("seed"),
+      QStringLiteral("Draw every chance decision of the run from N (0 to 4294967295) instead of "
+                     "the clock, so that the same moves get the same replies."),
+      QStringLiteral("N"));
   parser.addOption(engine);
   parser.addOption(turnTime);
   parser.addOption(level);
+  parser.addOption(seedOption);
 
   for (const QtOption& option : QtOptions) {
     QCommandLineOption qtOption(QString::fromLatin1(option.Name));
@@ -238,13 +246,19 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
     result.TurnTimeMs = ms;
   }
   if (parser.isSet(level)) {
-    bool number = false;
-    const int n = parser.value(level).toInt(&number);
-    if (!number || n < 1 || n > 4)
-      return Refuse(QStringLiteral("--level takes 1, 2, 3 or 4, not '%1'").arg(parser.value(level)));
-    if (parser.isSet(engine) && n != 1)
+    const std::optional<int> n = ParseLevel(parser.value(level).toStdString());
+    if (!n) return Refuse(QStringLiteral("--level takes 1, 2, 3 or 4, not '%1'").arg(parser.value(level)));
+    if (parser.isSet(engine) && *n != LowestLevel)
       return Refuse(QStringLiteral("--level and --engine cannot be combined: the engine plays instead"));
     result.Level = n;
+  }
+  if (parser.isSet(seedOption)) {
+    bool number = false;
+    const uint n = parser.value(seedOption).toUInt(&number);
+    if (!number)
+      return Refuse(QStringLiteral("--seed takes a number from 0 to 4294967295, not '%1'")
+                        .arg(parser.value(seedOption)));
+    result.Seed = static_cast<std::uint32_t>(n);
   }
   if (parser.isSet(engine)) {
     const QString path = parser.value(engine);

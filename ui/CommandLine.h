@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 namespace tavrin {
 
@@ -23,9 +25,11 @@ struct CommandLine {
   // the engine's time for one move, in milliseconds.
   QString Engine;
   int TurnTimeMs = 1000;
-  // --level: the built-in computer's strength, 1 (the chain of rules, the
-  // default) to 4; 2 and up search.
-  int Level = 1;
+  // --level: the computer's level for this run (1 to 4); nothing for the
+  // level chosen in the game's menu. --seed: the seed of every chance
+  // decision; nothing for one from the clock.
+  std::optional<int> Level;
+  std::optional<std::uint32_t> Seed;
 
   // Qt's -platform and -display, needed to tell whether a display is there.
   QString Platform;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "FontConfigReader.h"
+#include "ui/FontConfigReader.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "HelpDialog.h"
+#include "ui/HelpDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
-#include "WindowPlacement.h"
+#include "levels/levels.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -22,14 +24,14 @@ constexpr THelpLine Keys[] = {
     {"回车、空格", "在光标处落子"},
     {"Ctrl+Z", "悔棋：收回您的上一步和计算机的应手"},
     {"Ctrl+Y、Ctrl+Shift+Z", "重下悔掉的棋"},
-    {"H", "提示：用青色圆圈标出黑棋的好点"},
+    {"H", "提示：用圆圈标出黑棋的好点"},
     {"M", "标出双方最后一步（再按取消）"},
     {"C", "显示棋盘坐标（再按取消）"},
     {"F1", "本帮助"},
 };
 
 constexpr THelpLine Options[] = {
-    {"--level N", "计算机的水平：1 初级（默认）、2 中级、3 高级、4 大师"},
+    {"--level N", "只在本次运行中按难度 N 下棋，不改变记住的难度"},
     {"--engine 路径", "由支持 brain 协议的五子棋引擎下白棋"},
     {"--turn-time 毫秒", "引擎每步的思考时间"},
     {"--help、--version", "显示选项或版本"},
@@ -43,21 +45,37 @@ QString Section(const QString& title, const THelpLine* lines, int count) {
   return text;
 }
 
+// The levels by number and name: "1 初级、2 中级、3 高级、4 大师".
+QString LevelList() {
+  QStringList items;
+  for (const tavrin::TLevel& level : tavrin::Levels())
+    items << QString::number(level.Number) + QLatin1Char(' ') +
+                 QString::fromUtf8(level.Name.data(), static_cast<qsizetype>(level.Name.size()));
+  return items.join(QStringLiteral("、"));
+}
+
+QString LevelSection(const QString& playing, bool enginePlays) {
+  if (enginePlays) return QStringLiteral("难度\n  引擎 %1 下白棋，难度由引擎自定。\n").arg(playing);
+  return QStringLiteral("难度\n  现在：%1。在“游戏 > 难度”中选择（%2），下次启动时仍用这一级。\n")
+      .arg(playing, LevelList());
+}
+
 }  // namespace
 
-QString THelpDialog::HelpText() {
-  return Section(QStringLiteral("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
+QString THelpDialog::HelpText(const QString& playing, bool enginePlays) {
+  return LevelSection(playing, enginePlays) + QLatin1Char('\n') +
+         Section(QStringLiteral("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
          Section(QStringLiteral("命令行选项"), Options, std::size(Options)) + QLatin1Char('\n') +
          QStringLiteral("手册\n  man 6 tavrin（") + QString::fromUtf8(TAVRIN_MAN_PAGE) + QStringLiteral("）");
 }
 
-THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
+THelpDialog::THelpDialog(const QString& playing, bool enginePlays, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("HelpDialog"));
   setWindowTitle(QStringLiteral("帮助"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
 
-  const QString help = HelpText();
+  const QString help = HelpText(playing, enginePlays);
   Text = new QLabel(help, this);
   Text->setObjectName(QStringLiteral("Text"));
   Text->setTextFormat(Qt::PlainText);

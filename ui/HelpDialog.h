@@ -13,14 +13,15 @@ class THelpDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit THelpDialog(QWidget* parent = nullptr);
+  // `playing`: the level's name, or the outside engine's when `enginePlays`.
+  THelpDialog(const QString& playing, bool enginePlays, QWidget* parent = nullptr);
 
   QLabel* Text = nullptr;
   QPushButton* CloseButton = nullptr;  // "关闭"
 
   // What the dialog says, as plain text; a screen reader reads it when the
   // dialog opens.
-  static QString HelpText();
+  static QString HelpText(const QString& playing, bool enginePlays);
 
   // Centred on the desktop, as the About box.
   void setVisible(bool visible) override;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "Players.h"
+#include "ui/Players.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QtGlobal>
 
-#include "engine_player.h"
+#include "client/engine_player.h"
 
 namespace tavrin {
 
@@ -24,10 +24,9 @@ std::optional<std::uint32_t> SeedFromEnvironment() {
   return static_cast<std::uint32_t>(seed);
 }
 
-TPlayers PlayersFor(const CommandLine& options, std::uint64_t seed) {
-  if (!options.Engine.isEmpty()) return MakeEnginePlayers({options.Engine, {}, options.TurnTimeMs});
-  if (options.Level > 1) return MakeSearchPlayers(options.Level, seed, QueuedPost());
-  return {};
+TPlayers EnginePlayersFor(const CommandLine& options) {
+  if (options.Engine.isEmpty()) return {};
+  return MakeEnginePlayers({options.Engine, {}, options.TurnTimeMs});
 }
 
 }  // namespace tavrin

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// Who plays the computer's side, chosen once from the command line.
+// The outside engine named on the command line, and the queue through which
+// a searching level hands its moves back to the window.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-#include "CommandLine.h"
-#include "player.h"
-#include "search_player.h"
+#include "ui/CommandLine.h"
+#include "match/player.h"
+#include "levels/search_player.h"  // TPost
 
 namespace tavrin {
 
@@ -21,9 +22,8 @@ TPost QueuedPost();
 // variable is unset or holds anything else; the clock then decides.
 std::optional<std::uint32_t> SeedFromEnvironment();
 
-// An outside engine when one is named, a searching level from 2 up, or
-// nothing: the window then plays the chain of rules. `seed` breaks the
-// searching level's ties.
-TPlayers PlayersFor(const CommandLine& options, std::uint64_t seed);
+// The outside engine's players when one is named; nothing otherwise, and
+// the window plays its levels.
+TPlayers EnginePlayersFor(const CommandLine& options);
 
 }  // namespace tavrin

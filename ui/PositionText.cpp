@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "PositionText.h"
+#include "ui/PositionText.h"
 
 #include <QStringList>
 
-#include "cell_name.h"
+#include "game/cell_name.h"
 
 namespace tavrin {
 

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "game_state.h"
-#include "move_history.h"
+#include "game/game_state.h"
+#include "game/move_history.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "StoneIconEngine.h"
+#include "ui/StoneIconEngine.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "UPub_Version.h"
+#include "ui/UPub_Version.h"
 
 QString ReplaceVersionTag(const QString& Text, const QString& Version) {
   QString result = Text;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "UnitFormAbout.h"
+#include "ui/UnitFormAbout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "AppIcon.h"
-#include "Links.h"
-#include "UrlLabel.h"
-#include "WindowPlacement.h"
+#include "ui/AppIcon.h"
+#include "ui/Links.h"
+#include "ui/UrlLabel.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -76,14 +76,6 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void TFormAbout::Button1Click() { reject(); }
-
-void TFormAbout::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
 
 void TFormAbout::showEvent(QShowEvent* event) {
   FitLabelsToText();

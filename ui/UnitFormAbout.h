@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
@@ -31,8 +30,6 @@ class TFormAbout final : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
-  // Esc leaves the dialog open; Enter and Space reach the close button.
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

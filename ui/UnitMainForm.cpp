@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "UnitMainForm.h"
+#include "ui/UnitMainForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,18 +14,17 @@
 #include <memory>
 #include <utility>
 
-#include "BoardRender.h"
-#include "BoardWidget.h"
-#include "HelpDialog.h"
-#include "PositionText.h"
-#include "RadioMenu.h"
-#include "StoneIconEngine.h"
-#include "UPub_Version.h"
-#include "UnitFormAbout.h"
-#include "WindowPlacement.h"
-#include "Players.h"
-#include "rule_chain_player.h"
-#include "search_player.h"
+#include "ui/BoardRender.h"
+#include "ui/BoardWidget.h"
+#include "ui/HelpDialog.h"
+#include "ui/PositionText.h"
+#include "ui/RadioMenu.h"
+#include "ui/StoneIconEngine.h"
+#include "ui/UPub_Version.h"
+#include "ui/UnitFormAbout.h"
+#include "ui/WindowPlacement.h"
+#include "ui/Players.h"
+#include "levels/levels.h"
 #include "tavrin_version.h"
 
 using namespace tavrin;
@@ -33,27 +32,62 @@ using namespace tavrin;
 namespace {
 
 constexpr int BlinkIntervalMs = 300;
-// Hints are the same for the same position.
-constexpr std::uint64_t HintSeed = 20;
 
 // Said when a key or press must wait for the computer's move.
 const QString ThinkingText = QStringLiteral("计算机正在思考。");
 
-// The rule chain unless the program was given other players.
-TPlayers OrRuleChain(TPlayers players, TRandom& random) {
-  if (players.White && players.Black) return players;
-  return MakeRuleChainPlayers(random);
+// Shown for an outside engine until it has told its name.
+const QString UnnamedEngine = QStringLiteral("外部引擎");
+
+const char* const LastMoveKey = "view/lastMoveMarks";
+const char* const CoordinatesKey = "view/coordinates";
+const char* const LevelKey = "game/level";
+
+// ~/.config/tavrin/tavrin.conf (under $XDG_CONFIG_HOME). A file that cannot
+// be read or parsed leaves every option at its default; one that cannot be
+// written keeps the options for this run only.
+QSettings ViewSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavrin"),
+                   QStringLiteral("tavrin"));
+}
+
+bool ReadViewOption(const QSettings& settings, const char* key) {
+  if (settings.status() != QSettings::NoError) return false;
+  const QVariant value = settings.value(QString::fromLatin1(key));
+  return value.typeId() == QMetaType::Bool ? value.toBool()
+                                           : value.toString() == QLatin1String("true");
+}
+
+// The level kept in the settings; the lowest when none is, or when the
+// value is not a level.
+int RememberedLevel() {
+  const QSettings settings = ViewSettings();
+  if (settings.status() != QSettings::NoError) return LowestLevel;
+  const std::string text = settings.value(QString::fromLatin1(LevelKey)).toString().toStdString();
+  return ParseLevel(text).value_or(LowestLevel);
+}
+
+QString LevelName(int level) {
+  const std::string_view name = LevelOf(level).Name;
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 }  // namespace
 
 TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
+    : TMainForm(random, players.White && players.Black, std::move(players), parent) {}
+
+TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWidget* parent)
     : QMainWindow(parent),
-      Players(OrRuleChain(std::move(players), random)),
-      HintPlayer(std::make_unique<TSearchPlayer>(HighestLevel, HintSeed, QueuedPost())),
+      Players(enginePlays ? std::move(players) : MakeLevelPlayers(RememberedLevel(), random, QueuedPost())),
+      HintPlayer(MakeHintPlayer(QueuedPost())),
       Match(*this, random, *Players.White, *Players.Black),
       Game(Match.Game()),
-      History(Match.History()) {
+      History(Match.History()),
+      random_(random),
+      enginePlays_(enginePlays),
+      level_(RememberedLevel()),
+      rememberedLevel_(level_) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Tavrin"));
   // A fixed window: close box and minimize, no maximize.
@@ -98,6 +132,7 @@ void TMainForm::BuildMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   NAuto = NGame->addAction(QStringLiteral("自动下棋"));
   NAuto->setObjectName(QStringLiteral("NAuto"));
+  BuildLevelMenu();
 
   NColor = bar->addMenu(QStringLiteral("棋盘颜色"));
   NColor->setObjectName(QStringLiteral("NColor"));
@@ -131,6 +166,68 @@ void TMainForm::BuildMenu() {
   connect(NGC, &QAction::triggered, this, &TMainForm::NGCClick);
   connect(NAbout, &QAction::triggered, this, &TMainForm::NAboutClick);
   connect(NExit, &QAction::triggered, this, &TMainForm::NExitClick);
+}
+
+void TMainForm::BuildLevelMenu() {
+  N2 = NGame->addSeparator();
+  N2->setObjectName(QStringLiteral("N2"));
+  NLevel = NGame->addMenu(QStringLiteral("难度"));
+  NLevel->setObjectName(QStringLiteral("NLevel"));
+  MakeRadioMenu(NLevel);
+  LevelGroup = new QActionGroup(this);
+  if (enginePlays_) {
+    // The engine plays at its own strength: its name, checked and out of reach.
+    QAction* item = NLevel->addAction(UnnamedEngine);
+    item->setObjectName(QStringLiteral("NLevelEngine"));
+    item->setCheckable(true);
+    item->setChecked(true);
+    item->setEnabled(false);
+    LevelGroup->addAction(item);
+    LevelItems.append(item);
+    // The name comes with the engine's ABOUT reply, after the menu is built.
+    connect(NGame, &QMenu::aboutToShow, this, &TMainForm::ShowEngineName);
+    connect(NLevel, &QMenu::aboutToShow, this, &TMainForm::ShowEngineName);
+    return;
+  }
+  for (const TLevel& level : Levels()) {
+    QAction* item = NLevel->addAction(LevelName(level.Number));
+    item->setObjectName(QStringLiteral("NLevel%1").arg(level.Number));
+    item->setCheckable(true);
+    item->setChecked(level.Number == level_);
+    LevelGroup->addAction(item);
+    LevelItems.append(item);
+    connect(item, &QAction::triggered, this, [this, number = level.Number] { ChooseLevel(number); });
+  }
+}
+
+void TMainForm::ShowEngineName() {
+  if (enginePlays_ && !LevelItems.isEmpty()) LevelItems.first()->setText(PlayingName());
+}
+
+QString TMainForm::PlayingName() const {
+  if (!enginePlays_) return LevelName(level_);
+  const std::string name = Players.White->Name();
+  return name.empty() ? UnnamedEngine : QString::fromStdString(name);
+}
+
+void TMainForm::PlayLevel(int level) {
+  if (enginePlays_ || !IsLevel(level)) return;
+  LevelItems[level - LowestLevel]->setChecked(true);
+  if (level == level_) return;
+  level_ = level;
+  TPlayers players = MakeLevelPlayers(level, random_, QueuedPost());
+  // The match lets go of the old players before they go.
+  Match.SetPlayers(*players.White, *players.Black);
+  Players = std::move(players);
+}
+
+void TMainForm::PlayLevelForThisRun(int level) { PlayLevel(level); }
+
+void TMainForm::ChooseLevel(int level) {
+  if (enginePlays_ || !IsLevel(level)) return;
+  PlayLevel(level);
+  rememberedLevel_ = level;
+  SaveViewOptions();
 }
 
 void TMainForm::BuildUndoKeys() {
@@ -302,28 +399,6 @@ void TMainForm::AskHint() {
 
 // ---- View options ------------------------------------------------------------------
 
-namespace {
-
-const char* const LastMoveKey = "view/lastMoveMarks";
-const char* const CoordinatesKey = "view/coordinates";
-
-// ~/.config/tavrin/tavrin.conf (under $XDG_CONFIG_HOME). A file that cannot
-// be read or parsed leaves every option off; one that cannot be written
-// keeps the options for this run only.
-QSettings ViewSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavrin"),
-                   QStringLiteral("tavrin"));
-}
-
-bool ReadViewOption(const QSettings& settings, const char* key) {
-  if (settings.status() != QSettings::NoError) return false;
-  const QVariant value = settings.value(QString::fromLatin1(key));
-  return value.typeId() == QMetaType::Bool ? value.toBool()
-                                           : value.toString() == QLatin1String("true");
-}
-
-}  // namespace
-
 void TMainForm::LoadViewOptions() {
   const QSettings settings = ViewSettings();
   lastMoveMarks_ = ReadViewOption(settings, LastMoveKey);
@@ -333,10 +408,11 @@ void TMainForm::LoadViewOptions() {
 void TMainForm::SaveViewOptions() {
   QSettings settings = ViewSettings();
   if (settings.status() == QSettings::AccessError) return;  // a file that cannot be read stays
-  // Exactly the two options, and nothing left of a file that was not ours.
+  // Exactly the options, and nothing left of a file that was not ours.
   settings.clear();
   settings.setValue(QString::fromLatin1(LastMoveKey), lastMoveMarks_);
   settings.setValue(QString::fromLatin1(CoordinatesKey), BoardView->CoordinatesShown());
+  settings.setValue(QString::fromLatin1(LevelKey), rememberedLevel_);
   settings.sync();
 }
 
@@ -383,6 +459,6 @@ void TMainForm::NAboutClick() {
 void TMainForm::NExitClick() { close(); }
 
 void TMainForm::ShowHelp() {
-  THelpDialog help(this);
+  THelpDialog help(PlayingName(), enginePlays_, this);
   help.exec();
 }

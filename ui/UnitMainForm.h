@@ -5,16 +5,17 @@
 // match's; the window shows what the match tells it.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
 #include <string>
 
-#include "game_state.h"
-#include "match.h"
-#include "move_history.h"
-#include "player.h"
-#include "random.h"
+#include "game/game_state.h"
+#include "match/match.h"
+#include "game/move_history.h"
+#include "match/player.h"
+#include "game/random.h"
 
 class QAction;
 class QActionGroup;
@@ -28,8 +29,9 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
  public:
   // The window draws every chance decision of the game from `random`, which
   // must outlive it; the program passes a generator seeded from the clock.
-  // `players` play white, and both sides in automatic play; without them the
-  // built-in chain of rules plays.
+  // `players` (an outside engine) play white, and both sides in automatic
+  // play; without them the computer plays at the level chosen under 游戏 >
+  // 难度 and remembered in the settings (level 1 when none is).
   explicit TMainForm(tavrin::TRandom& random, tavrin::TPlayers players = {},
                      QWidget* parent = nullptr);
   ~TMainForm() override;
@@ -81,6 +83,16 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // move, played by the players until one has five or no cell is left.
   void PlayAutomaticGame();
 
+  // The computer's level: the one that plays from its next move on. A level
+  // chosen in the menu is remembered for the next start; --level plays one
+  // for this run only. Nothing changes while an outside engine plays.
+  void ChooseLevel(int level);
+  void PlayLevelForThisRun(int level);
+  int Level() const { return level_; }
+  // What plays the computer's side, in words: the level's name, or the
+  // outside engine's.
+  QString PlayingName() const;
+
   // Whether a player's move is awaited; presses on the board do nothing
   // meanwhile.
   bool Thinking() const { return Match.Thinking(); }
@@ -100,6 +112,10 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QAction* NComputer = nullptr;
   QAction* N1 = nullptr;
   QAction* NAuto = nullptr;
+  QAction* N2 = nullptr;
+  QMenu* NLevel = nullptr;  // 难度
+  QActionGroup* LevelGroup = nullptr;
+  QList<QAction*> LevelItems;  // one a level, the weakest first; or the engine's one
   QMenu* NColor = nullptr;
   QActionGroup* ColourGroup = nullptr;
   QAction* NNC = nullptr;
@@ -122,6 +138,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  TMainForm(tavrin::TRandom& random, bool enginePlays, tavrin::TPlayers&& players, QWidget* parent);
+
   struct TColourScheme {
     int Red;
     int Green;
@@ -132,6 +150,9 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   static constexpr TColourScheme GreyColour{167, 166, 170};
 
   void BuildMenu();
+  void BuildLevelMenu();
+  void PlayLevel(int level);
+  void ShowEngineName();
   void SetBoardColour(const TColourScheme& scheme);
   void BuildUndoKeys();
   void UpdatePositionText();
@@ -142,4 +163,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
 
   bool centred_ = false;
   bool lastMoveMarks_ = false;
+  tavrin::TRandom& random_;
+  bool enginePlays_ = false;
+  int level_ = 1;            // the level that plays
+  int rememberedLevel_ = 1;  // the level kept in the settings
 };

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -17,13 +16,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "AppIcon.h"
-#include "FontConfigReader.h"
-#include "Translations.h"
-#include "CommandLine.h"
-#include "UnitMainForm.h"
-#include "Players.h"
-#include "random.h"
+#include "ui/AppIcon.h"
+#include "ui/FontConfigReader.h"
+#include "ui/Translations.h"
+#include "ui/CommandLine.h"
+#include "ui/UnitMainForm.h"
+#include "ui/Players.h"
+#include "game/random.h"
 #include "tavrin_version.h"
 
 namespace {
@@ -93,21 +92,21 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::AppId));
   QApplication::setWindowIcon(AppIcon());
 
-  // Chance decisions are drawn from a generator seeded once, from the clock;
-  // tests fix the seed with TAVRIN_SEED, so that the computer's replies are
-  // the same on every run.
-  const std::optional<std::uint32_t> seed = tavrin::SeedFromEnvironment();
+  // Chance decisions (and each game's seed of the searching levels) are
+  // drawn from a generator seeded once, from the clock; --seed or
+  // TAVRIN_SEED fixes it, so that the computer's replies are the same on
+  // every run.
+  const std::optional<std::uint32_t> seed = options.Seed ? options.Seed : tavrin::SeedFromEnvironment();
   std::unique_ptr<tavrin::TRandom> random;
   if (seed)
     random = std::make_unique<tavrin::TSeededRandom>(*seed);
   else
     random = std::make_unique<tavrin::TClockRandom>();
-  const std::uint64_t searchSeed =
-      seed ? *seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  // Who plays the computer's side, for the whole run: an outside engine when
-  // one is named (its process starts in the background, after the first
-  // paint), a searching level, or the built-in chain of rules.
-  QPointer<TMainForm> MainForm = new TMainForm(*random, tavrin::PlayersFor(options, searchSeed));
+  // An outside engine plays the computer's side when one is named (its
+  // process starts in the background, after the first paint); otherwise
+  // the level remembered, or the one given for this run.
+  QPointer<TMainForm> MainForm = new TMainForm(*random, tavrin::EnginePlayersFor(options));
+  if (options.Level) MainForm->PlayLevelForThisRun(*options.Level);
   // Closing the window by any means destroys it; the last window gone ends
   // the event loop and the program.
   MainForm->setAttribute(Qt::WA_DeleteOnClose);

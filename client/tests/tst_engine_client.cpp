@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "engine_client.h"
+#include "client/engine_client.h"
 
 namespace tavrin {
 char* toString(const Point& p) {
@@ -20,9 +20,9 @@ char* toString(const Point& p) {
 }  // namespace tavrin
 
 using tavrin::BoardGrid;
-using tavrin::CellComputer;
+using tavrin::CellWhite;
 using tavrin::CellEmpty;
-using tavrin::CellHuman;
+using tavrin::CellBlack;
 using tavrin::EngineFault;
 using tavrin::Point;
 using tavrin::TEngineClient;
@@ -41,14 +41,14 @@ bool Gone(qint64 pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 
 // what the window asks after a press. Sent as TURN.
 bool Turn(TEngineClient& client, Point cell) {
   BoardGrid board = client.Board();
-  board[cell.X][cell.Y] = CellHuman;
-  return client.RequestMove(board, CellComputer);
+  board[cell.X][cell.Y] = CellBlack;
+  return client.RequestMove(board, CellWhite);
 }
 
 // A new game that the engine opens (BEGIN).
 bool Open(TEngineClient& client) {
   client.NewGame();
-  return client.RequestMove(BoardGrid{}, CellComputer);
+  return client.RequestMove(BoardGrid{}, CellWhite);
 }
 
 Point MoveAt(const QSignalSpy& spy, int i) { return spy.at(i).at(0).value<Point>(); }
@@ -105,8 +105,8 @@ class TestEngineClient : public QObject {
     QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
     QVERIFY(!client.Pending());
-    QCOMPARE(client.Board()[9][9], CellHuman);
-    QCOMPARE(client.Board()[0][0], CellComputer);
+    QCOMPARE(client.Board()[9][9], CellBlack);
+    QCOMPARE(client.Board()[0][0], CellWhite);
 
     QVERIFY(Turn(client, {5, 5}));
     QVERIFY(moves.wait(Guard));
@@ -172,8 +172,8 @@ class TestEngineClient : public QObject {
     QVERIFY(moves.wait(Guard));
     BoardGrid board = client.Board();
     board[5][5] = CellEmpty;  // an undo: the whole position
-    board[6][6] = CellHuman;
-    QVERIFY(client.RequestMove(board, CellComputer));
+    board[6][6] = CellBlack;
+    QVERIFY(client.RequestMove(board, CellWhite));
     QVERIFY(moves.wait(Guard));
     QCOMPARE(faults.count(), 0);
     QCOMPARE(MoveAt(moves, 2), (Point{0, 2}));
@@ -215,15 +215,15 @@ class TestEngineClient : public QObject {
     QSignalSpy moves(&client, &TEngineClient::MoveReady);
     client.NewGame();
     BoardGrid board{};
-    board[0][0] = CellHuman;
-    board[1][1] = CellHuman;
-    board[0][1] = CellComputer;
+    board[0][0] = CellBlack;
+    board[1][1] = CellBlack;
+    board[0][1] = CellWhite;
 
     // Black to move: black's stones are the engine's own (field 1).
-    QVERIFY(client.RequestMove(board, CellHuman));
+    QVERIFY(client.RequestMove(board, CellBlack));
     QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 0), (Point{0, 2}));
-    QCOMPARE(client.Board()[0][2], CellHuman);
+    QCOMPARE(client.Board()[0][2], CellBlack);
     QCOMPARE(ReceivedFrom("BOARD"), (QStringList{"BOARD", "0,0,1", "0,1,2", "1,1,1", "DONE"}));
 
     // A human stone after the engine played black goes as a whole position
@@ -231,7 +231,7 @@ class TestEngineClient : public QObject {
     QVERIFY(Turn(client, {5, 5}));
     QVERIFY(moves.wait(Guard));
     QCOMPARE(MoveAt(moves, 1), (Point{0, 3}));
-    QCOMPARE(client.Board()[0][3], CellComputer);
+    QCOMPARE(client.Board()[0][3], CellWhite);
     QCOMPARE(ReceivedFrom("BOARD"),
              (QStringList{"BOARD", "0,0,2", "0,1,1", "0,2,2", "1,1,2", "5,5,2", "DONE"}));
   }
@@ -251,47 +251,47 @@ class TestEngineClient : public QObject {
     // White joins a game that black opened: TURN, as to a second player.
     client.NewGame();
     BoardGrid board{};
-    board[9][9] = CellHuman;
-    QCOMPARE(ask(board, CellComputer).last(), QStringLiteral("TURN 9,9"));  // after START
+    board[9][9] = CellBlack;
+    QCOMPARE(ask(board, CellWhite).last(), QStringLiteral("TURN 9,9"));  // after START
     // The reply (0,0) and one more black stone: TURN again.
     board = client.Board();
-    board[5][5] = CellHuman;
-    QCOMPARE(ask(board, CellComputer), QStringList{"TURN 5,5"});
+    board[5][5] = CellBlack;
+    QCOMPARE(ask(board, CellWhite), QStringList{"TURN 5,5"});
     // A move taken back: the whole position.
     board = client.Board();
     board[5][5] = CellEmpty;
     board[0][1] = CellEmpty;
-    QCOMPARE(ask(board, CellComputer), (QStringList{"BOARD", "0,0,1", "9,9,2", "DONE"}));
+    QCOMPARE(ask(board, CellWhite), (QStringList{"BOARD", "0,0,1", "9,9,2", "DONE"}));
     // The engine as black: a whole position, then white's stones by TURN.
     client.NewGame();
     board = {};
-    board[9][9] = CellHuman;
-    board[10][10] = CellComputer;
-    QCOMPARE(ask(board, CellHuman), (QStringList{"RESTART", "BOARD", "9,9,1", "10,10,2", "DONE"}));
+    board[9][9] = CellBlack;
+    board[10][10] = CellWhite;
+    QCOMPARE(ask(board, CellBlack), (QStringList{"RESTART", "BOARD", "9,9,1", "10,10,2", "DONE"}));
     board = client.Board();
-    board[11][11] = CellComputer;
-    QCOMPARE(ask(board, CellHuman), QStringList{"TURN 11,11"});
+    board[11][11] = CellWhite;
+    QCOMPARE(ask(board, CellBlack), QStringList{"TURN 11,11"});
     // The other side to move on the same engine: a whole position.
     board = client.Board();
-    board[12][12] = CellHuman;
-    QCOMPARE(ask(board, CellComputer).first(), QStringLiteral("BOARD"));
+    board[12][12] = CellBlack;
+    QCOMPARE(ask(board, CellWhite).first(), QStringLiteral("BOARD"));
     // An empty board at the start of a game: BEGIN.
     client.NewGame();
-    QCOMPARE(ask(BoardGrid{}, CellComputer), (QStringList{"RESTART", "BEGIN"}));
+    QCOMPARE(ask(BoardGrid{}, CellWhite), (QStringList{"RESTART", "BEGIN"}));
   }
 
   void requestsTheClientRefuses() {
     TEngineClient client(Fake("good"));
     BoardGrid board{};
-    QVERIFY(!client.RequestMove(board, CellComputer));  // no game yet
+    QVERIFY(!client.RequestMove(board, CellWhite));  // no game yet
     client.NewGame();
     QVERIFY(!client.RequestMove(board, CellEmpty));
     QVERIFY(!client.RequestMove(board, 3));
     board[4][4] = 7;
-    QVERIFY(!client.RequestMove(board, CellComputer));
+    QVERIFY(!client.RequestMove(board, CellWhite));
     BoardGrid full{};
-    for (auto& column : full) column.fill(CellHuman);
-    QVERIFY(!client.RequestMove(full, CellComputer));
+    for (auto& column : full) column.fill(CellBlack);
+    QVERIFY(!client.RequestMove(full, CellWhite));
     QVERIFY(!client.Pending());
   }
 
@@ -570,7 +570,7 @@ class TestEngineClient : public QObject {
       QVERIFY(tavrin::OnBoard(reply));
       QCOMPARE(before[reply.X][reply.Y], CellEmpty);
       QVERIFY(!(reply == cell));
-      QCOMPARE(client.Board()[reply.X][reply.Y], CellComputer);
+      QCOMPARE(client.Board()[reply.X][reply.Y], CellWhite);
       ++played;
     }
     QVERIFY(played >= 4);
@@ -581,18 +581,18 @@ class TestEngineClient : public QObject {
 
     BoardGrid board{};
     for (int x = 5; x <= 8; ++x) {
-      board[x][5] = CellComputer;  // an open four of white
-      board[x - 1][7] = CellHuman;
+      board[x][5] = CellWhite;  // an open four of white
+      board[x - 1][7] = CellBlack;
     }
-    board[15][15] = CellHuman;
-    QVERIFY(client.RequestMove(board, CellComputer));
+    board[15][15] = CellBlack;
+    QVERIFY(client.RequestMove(board, CellWhite));
     QVERIFY(moves.wait(Guard));
     Point win = MoveAt(moves, moves.count() - 1);
     QVERIFY2(win == (Point{4, 5}) || win == (Point{9, 5}), QTest::toString(win));
 
     // The same position with black to move: black's four on row 7 is the
     // engine's own now.
-    QVERIFY(client.RequestMove(board, CellHuman));
+    QVERIFY(client.RequestMove(board, CellBlack));
     QVERIFY(moves.wait(Guard));
     win = MoveAt(moves, moves.count() - 1);
     QVERIFY2(win == (Point{3, 7}) || win == (Point{8, 7}), QTest::toString(win));

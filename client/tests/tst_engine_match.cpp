@@ -7,9 +7,9 @@
 // milliseconds a move (1000 unless set), for trying an outside engine.
 #include <QtTest>
 
-#include "engine_client.h"
-#include "engine_player.h"
-#include "match.h"
+#include "client/engine_client.h"
+#include "client/engine_player.h"
+#include "match/match.h"
 
 using namespace tavrin;
 
@@ -73,7 +73,7 @@ class TestEngineMatch : public QObject {
       QCOMPARE(view.Decided, FindFive(match.Game().Board).has_value());
       const auto& moves = match.History().Moves();
       for (std::size_t i = 0; i < moves.size(); ++i)
-        QCOMPARE(moves[i].Code, i % 2 == 0 ? CellHuman : CellComputer);
+        QCOMPARE(moves[i].Code, i % 2 == 0 ? CellBlack : CellWhite);
     }
   }
 

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "board.h"
-#include "random.h"
+#include "game/board.h"
+#include "game/random.h"
 
 namespace tavrin::testing {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "computer_move.h"
-#include "game_state.h"
-#include "position.h"
+#include "computer/computer_move.h"
+#include "game/game_state.h"
+#include "computer/tests/position.h"
 
 namespace tavrin {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "computer_move.h"
-#include "position.h"
-#include "run_list.h"
+#include "computer/computer_move.h"
+#include "computer/tests/position.h"
+#include "computer/run_list.h"
 
 namespace tavrin {
 namespace {

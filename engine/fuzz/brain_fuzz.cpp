@@ -24,11 +24,11 @@
 #include <string_view>
 #include <vector>
 
-#include "board.h"
-#include "brain_engine.h"
-#include "game_state.h"
-#include "line_splitter.h"
-#include "random.h"
+#include "game/board.h"
+#include "engine/brain_engine.h"
+#include "game/game_state.h"
+#include "engine/line_splitter.h"
+#include "game/random.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ class TChecker {
         const auto cell = Numbers(args, 2);
         moveAllowed = moveAllowed && cell && tavrin::OnBoard((*cell)[0], (*cell)[1]) &&
                       before[(*cell)[0]][(*cell)[1]] == tavrin::CellEmpty;
-        if (moveAllowed) expected[(*cell)[0]][(*cell)[1]] = tavrin::CellHuman;
+        if (moveAllowed) expected[(*cell)[0]][(*cell)[1]] = tavrin::CellBlack;
       }
     }
     if (reply.Exit && word != "END") Fail("exit without END", line, replyLine);
@@ -188,7 +188,7 @@ class TChecker {
       if (expected[move->X][move->Y] != tavrin::CellEmpty) Fail("move on a taken cell", line, replyLine);
       if (!engine_.OtherRuleAnnounced() && tavrin::FindFive(expected))
         Fail("move on a board that holds five", line, replyLine);
-      expected[move->X][move->Y] = tavrin::CellComputer;
+      expected[move->X][move->Y] = tavrin::CellWhite;
       if (after != expected) Fail("board after the move is not the one expected", line, replyLine);
     } else if (StartsWith(replyLine, "ERROR ") || StartsWith(replyLine, "UNKNOWN ")) {
       if (after != before) Fail("refusal changed the board", line, replyLine);
@@ -236,7 +236,7 @@ class TChecker {
       return;
     }
     stones[(*numbers)[0]][(*numbers)[1]] =
-        (*numbers)[2] == 1 ? tavrin::CellComputer : tavrin::CellHuman;
+        (*numbers)[2] == 1 ? tavrin::CellWhite : tavrin::CellBlack;
   }
 
   TFixedRandom random_;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // TBrainEngine driven line by line in this process, where the board can be
 // looked at directly.
-#include "brain_engine.h"
+#include "engine/brain_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "positions.h"
-#include "random.h"
+#include "engine/tests/positions.h"
+#include "game/random.h"
 
 namespace tavrin::testing {
 namespace {
@@ -70,7 +70,7 @@ TEST(BrainEngine, BeginPlaysTheDrawnCellAsColumnThenRow) {
   EXPECT_EQ(Ask(engine, "START 20"), "OK");
   EXPECT_EQ(Ask(engine, "BEGIN"), "8,9");
   BoardGrid expected{};
-  expected[8][9] = CellComputer;
+  expected[8][9] = CellWhite;
   EXPECT_EQ(engine.Board(), expected);
   EXPECT_TRUE(random.Exhausted());
 }
@@ -83,8 +83,8 @@ TEST(BrainEngine, TurnAddsBothStones) {
   EXPECT_EQ(Ask(engine, "START 20"), "OK");
   EXPECT_EQ(Ask(engine, "TURN 3,17"), "5,5");
   BoardGrid expected{};
-  expected[3][17] = CellHuman;
-  expected[5][5] = CellComputer;
+  expected[3][17] = CellBlack;
+  expected[5][5] = CellWhite;
   EXPECT_EQ(engine.Board(), expected);
 }
 
@@ -98,9 +98,9 @@ TEST(BrainEngine, BoardSetsExactlyTheGivenStones) {
       Feed(engine, {"BOARD", "15,15,1", "9,4,2", "9,5,2", "9,6,2", "9,7,2", "DONE"});
   EXPECT_EQ(replies, std::vector<std::string>{"9,3"});
   BoardGrid expected{};
-  expected[15][15] = CellComputer;
-  for (int y = 4; y <= 7; ++y) expected[9][y] = CellHuman;
-  expected[9][3] = CellComputer;
+  expected[15][15] = CellWhite;
+  for (int y = 4; y <= 7; ++y) expected[9][y] = CellBlack;
+  expected[9][3] = CellWhite;
   EXPECT_EQ(engine.Board(), expected);
 }
 
@@ -156,10 +156,10 @@ TEST(BrainEngine, RefusedRuleStillMovesOnABoardWithFive) {
   const int x = std::stoi(move.substr(0, comma));
   const int y = std::stoi(move.substr(comma + 1));
   BoardGrid expected{};
-  for (int col = 3; col <= 8; ++col) expected[col][3] = CellHuman;
+  for (int col = 3; col <= 8; ++col) expected[col][3] = CellBlack;
   ASSERT_TRUE(OnBoard(x, y)) << move;
   EXPECT_EQ(expected[x][y], CellEmpty) << move;
-  expected[x][y] = CellComputer;
+  expected[x][y] = CellWhite;
   EXPECT_EQ(engine.Board(), expected);
 
   EXPECT_TRUE(Feed(engine, {"INFO rule 0"}).empty());
@@ -195,20 +195,21 @@ TEST(BrainEngine, SearchingLevelsTakeTheirTimeFromTheManager) {
   }
 }
 
-// Seeded, a searching level keeps to its node budget: only a time limit from
-// the manager stops it on the clock, so that its moves do not depend on how
-// busy the machine is. Unseeded, the level's own clock caps a slow machine.
-TEST(BrainEngine, SeededSearchesEndOnTheirNodeBudget) {
+// Seeded or not, a searching level keeps to its node budget: only a time
+// limit from the manager stops it on the clock, so that its moves do not
+// depend on how busy the machine is. The level's own time cap is the
+// window's.
+TEST(BrainEngine, SearchesEndOnTheirNodeBudget) {
   for (int level = 2; level <= HighestLevel; ++level) {
     TBrainEngine seeded(7u);
     seeded.SetLevel(level);
     EXPECT_EQ(seeded.MoveLimits().TimeMs, 0) << level;
-    EXPECT_EQ(seeded.MoveLimits().Nodes, LimitsOfLevel(level).Nodes) << level;
+    EXPECT_EQ(seeded.MoveLimits().Nodes, LevelOf(level).Limits.Nodes) << level;
     TScriptedRandom random({});
     TBrainEngine unseeded(random);
     unseeded.SetLevel(level);
-    EXPECT_EQ(unseeded.MoveLimits().TimeMs, LimitsOfLevel(level).TimeMs) << level;
-    EXPECT_EQ(unseeded.MoveLimits().Nodes, LimitsOfLevel(level).Nodes) << level;
+    EXPECT_EQ(unseeded.MoveLimits().TimeMs, 0) << level;
+    EXPECT_EQ(unseeded.MoveLimits().Nodes, LevelOf(level).Limits.Nodes) << level;
   }
   TBrainEngine told(7u);
   told.SetLevel(4);
@@ -225,13 +226,13 @@ TEST(BrainEngine, SearchingLevelsPlayLegalMovesAndTakeTheirWin) {
   // Four of the engine's own stones and one of the opponent's at one end.
   EXPECT_EQ(Feed(engine, {"BOARD", "5,5,1", "6,5,1", "7,5,1", "8,5,1", "4,5,2", "9,9,2", "DONE"}),
             std::vector<std::string>{"9,5"});
-  EXPECT_EQ(engine.Board()[9][5], CellComputer);
+  EXPECT_EQ(engine.Board()[9][5], CellWhite);
   EXPECT_EQ(Ask(engine, "RESTART"), "OK");
   const std::string opening = Ask(engine, "BEGIN");
   int x = -1, y = -1;
   ASSERT_EQ(std::sscanf(opening.c_str(), "%d,%d", &x, &y), 2) << opening;
   ASSERT_TRUE(OnBoard(x, y)) << opening;
-  EXPECT_EQ(engine.Board()[x][y], CellComputer);
+  EXPECT_EQ(engine.Board()[x][y], CellWhite);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "engine_process.h"
+#include "engine/tests/engine_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "line_splitter.h"
+#include "engine/line_splitter.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine_process.h"
-#include "positions.h"
+#include "engine/tests/engine_process.h"
+#include "engine/tests/positions.h"
 #include "tavrin_version.h"
 
 namespace tavrin::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tavrin::testing {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cell_name.h"
+#include "game/cell_name.h"
 
 namespace tavrin {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game_state.h"
-#include "recording_view.h"
+#include "game/game_state.h"
+#include "game/tests/recording_view.h"
 
 namespace tavrin {
 namespace {

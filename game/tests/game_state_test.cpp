@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include <gtest/gtest.h>
 
-#include "game_state.h"
-#include "recording_view.h"
+#include "game/game_state.h"
+#include "game/tests/recording_view.h"
 
 namespace tavrin {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "move_history.h"
+#include "game/move_history.h"
 
 #include <gtest/gtest.h>
 
-#include "recording_view.h"
+#include "game/tests/recording_view.h"
 
 namespace tavrin {
 namespace {

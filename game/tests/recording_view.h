@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game_state.h"
-#include "game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace tavrin::testing {
 

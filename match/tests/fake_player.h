@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "match.h"
-#include "player.h"
+#include "match/match.h"
+#include "match/player.h"
 
 namespace tavrin::testing {
 

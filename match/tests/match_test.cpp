@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "match.h"
+#include "match/match.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 
-#include "fake_player.h"
+#include "match/tests/fake_player.h"
 
 namespace tavrin {
 namespace {
@@ -179,6 +179,32 @@ TEST_F(MatchTest, ALaterReplyIsAwaitedAndPressesMeanwhilePlayNothing) {
   // Answered once; the same answer again is dropped.
   white.Answer({11, 11});
   EXPECT_EQ(match.Game().Board[11][11], CellEmpty);
+}
+
+// Other players take over the game on the board: the move awaited from the
+// old white is dropped there and asked of the new one, whose answer plays.
+TEST_F(MatchTest, NewPlayersTakeOverTheAwaitedMove) {
+  match.HumanMove({9, 9});
+  ASSERT_TRUE(match.Thinking());
+  TFakePlayer newWhite, newBlack;
+  match.SetPlayers(newWhite, newBlack);
+  EXPECT_TRUE(Called(white, "Cancel"));
+  EXPECT_TRUE(Called(newWhite, "StartGame"));
+  ASSERT_EQ(newWhite.Requests.size(), 1u);
+  EXPECT_EQ(newWhite.Requests[0].Board[9][9], CellHuman);
+  EXPECT_TRUE(match.Thinking());
+  EXPECT_NE(newWhite.Requests[0].Id, white.Requests.back().Id);
+
+  newWhite.Answer({10, 10});
+  EXPECT_EQ(match.Game().Board[10][10], CellComputer);
+  EXPECT_FALSE(match.Thinking());
+
+  // With nothing awaited, the next request goes to the new player alone.
+  match.HumanMove({9, 10});
+  EXPECT_EQ(newWhite.Requests.size(), 2u);
+  EXPECT_EQ(white.Requests.size(), 1u);
+  // Restore the fixture's players before the new ones go.
+  match.SetPlayers(white, black);
 }
 
 TEST_F(MatchTest, PressesThatPlaceNoStone) {

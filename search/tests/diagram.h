@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "board.h"
+#include "game/board.h"
 
 namespace tavrin::testing {
 
@@ -22,9 +22,9 @@ inline BoardGrid Diagram(int top, std::initializer_list<const char*> rows) {
     for (int x = 0; x < BoardSize; ++x) {
       const char c = text[x];
       if (c == 'X')
-        board[x][y] = CellHuman;
+        board[x][y] = CellBlack;
       else if (c == 'O')
-        board[x][y] = CellComputer;
+        board[x][y] = CellWhite;
       else if (c != '.')
         throw std::invalid_argument("bad diagram cell: " + text);
     }

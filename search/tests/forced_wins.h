@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "diagram.h"
+#include "search/tests/diagram.h"
 
 namespace tavrin::testing {
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include <gtest/gtest.h>
 
-#include "pattern.h"
+#include "search/pattern.h"
 
 namespace tavrin {
 namespace {

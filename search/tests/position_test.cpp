@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include <gtest/gtest.h>
 
-#include "diagram.h"
-#include "game_state.h"
-#include "position.h"
-#include "random.h"
+#include "search/tests/diagram.h"
+#include "game/game_state.h"
+#include "search/position.h"
+#include "game/random.h"
 
 namespace tavrin {
 namespace {
@@ -25,7 +25,7 @@ int FivePointsByBoard(const BoardGrid& board, CellCode side) {
 // shape is an open four, one exactly when it is a four.
 void ExpectShapesMatchTheRules(TPosition& position) {
   const BoardGrid board = position.Grid();
-  for (CellCode side : {CellHuman, CellComputer}) {
+  for (CellCode side : {CellBlack, CellWhite}) {
     const bool hasFive = position.ShapeCount(side, TShape::Five) > 0;
     for (int cell : TPosition::BoardCells()) {
       if (!position.IsEmpty(cell)) continue;
@@ -48,7 +48,7 @@ TEST(Position, MakeAndUnmakeAgreeWithARescan) {
   TSeededRandom random(20260);
   for (int game = 0; game < 6; ++game) {
     TPosition position;
-    CellCode side = CellHuman;
+    CellCode side = CellBlack;
     for (int move = 0; move < 90; ++move) {
       int cell = NoCell;
       for (int tries = 0; tries < 400 && cell == NoCell; ++tries) {
@@ -85,12 +85,12 @@ TEST(Position, ShapesNearTheEdgeAndAcrossLines) {
       "....................",
       "...........O........",
   }));
-  EXPECT_EQ(position.ShapeAt(CellHuman, CellOf(4, 0)), TShape::Five);
-  EXPECT_EQ(position.ShapeCount(CellHuman, TShape::Five), 1);
-  EXPECT_EQ(position.ShapeAt(CellHuman, CellOf(10, 4)), TShape::OpenFour);
-  EXPECT_EQ(position.ShapeAt(CellHuman, CellOf(10, 0)), TShape::Four);  // the edge closes it
-  EXPECT_EQ(position.ShapeAt(CellComputer, CellOf(12, 4)), TShape::OpenFour);
-  EXPECT_EQ(position.ShapeAt(CellComputer, CellOf(15, 1)), TShape::Four);
+  EXPECT_EQ(position.ShapeAt(CellBlack, CellOf(4, 0)), TShape::Five);
+  EXPECT_EQ(position.ShapeCount(CellBlack, TShape::Five), 1);
+  EXPECT_EQ(position.ShapeAt(CellBlack, CellOf(10, 4)), TShape::OpenFour);
+  EXPECT_EQ(position.ShapeAt(CellBlack, CellOf(10, 0)), TShape::Four);  // the edge closes it
+  EXPECT_EQ(position.ShapeAt(CellWhite, CellOf(12, 4)), TShape::OpenFour);
+  EXPECT_EQ(position.ShapeAt(CellWhite, CellOf(15, 1)), TShape::Four);
   ExpectShapesMatchTheRules(position);
   EXPECT_TRUE(position.MatchesRescan());
 }

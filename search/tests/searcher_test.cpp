@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "searcher.h"
+#include "search/searcher.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <future>
 #include <thread>
 
-#include "diagram.h"
-#include "forced_wins.h"
-#include "game_state.h"
-#include "position.h"
-#include "random.h"
-#include "threats.h"
+#include "search/tests/diagram.h"
+#include "search/tests/forced_wins.h"
+#include "game/game_state.h"
+#include "search/position.h"
+#include "game/random.h"
+#include "search/threats.h"
 
 namespace tavrin {
 namespace {
@@ -97,8 +97,8 @@ TEST(Searcher, TakesTheTacticalMoveOfEveryPositionForBothColours) {
        }), {{8, 10}}, true},
   };
   for (const TCase& c : cases) {
-    for (CellCode side : {CellHuman, CellComputer}) {
-      const BoardGrid board = side == CellHuman ? c.Board : Swapped(c.Board);
+    for (CellCode side : {CellBlack, CellWhite}) {
+      const BoardGrid board = side == CellBlack ? c.Board : Swapped(c.Board);
       TSearcher searcher(SmallTable, 11);
       const TSearchResult result = searcher.Search(board, side, Quick);
       EXPECT_NE(std::find(c.Moves.begin(), c.Moves.end(), result.Move), c.Moves.end())
@@ -112,8 +112,8 @@ TEST(Searcher, TakesTheTacticalMoveOfEveryPositionForBothColours) {
 // a win that it then plays out against its own best defence.
 TEST(Searcher, FindsAndPlaysOutEveryWinByFours) {
   for (const auto& win : testing::ForcedWins()) {
-    for (CellCode side : {CellHuman, CellComputer}) {
-      const BoardGrid board = side == CellHuman ? win.Board : Swapped(win.Board);
+    for (CellCode side : {CellBlack, CellWhite}) {
+      const BoardGrid board = side == CellBlack ? win.Board : Swapped(win.Board);
       TSearcher searcher(SmallTable, 5);
       const TSearchResult result = searcher.Search(board, side, Quick);
       EXPECT_TRUE(result.ForcedWin) << win.Name;
@@ -161,9 +161,9 @@ TEST(Searcher, ClaimsNoWinWhereThereIsNone) {
        })},
   };
   for (const TCase& c : cases) {
-    EXPECT_FALSE(HasVcf(c.Board, CellHuman)) << c.Name;
+    EXPECT_FALSE(HasVcf(c.Board, CellBlack)) << c.Name;
     TSearcher searcher(SmallTable, 2);
-    const TSearchResult result = searcher.Search(c.Board, CellHuman, Quick);
+    const TSearchResult result = searcher.Search(c.Board, CellBlack, Quick);
     EXPECT_FALSE(result.ForcedWin) << c.Name;
     EXPECT_LT(result.Score, 500'000) << c.Name;
   }
@@ -176,15 +176,15 @@ TEST(Searcher, StopsTheOpponentsWinByFours) {
   const auto ladder = std::find_if(wins.begin(), wins.end(), [](const auto& w) { return w.Fours == 6; });
   ASSERT_NE(ladder, wins.end());
   const BoardGrid board = ladder->Board;
-  ASSERT_TRUE(HasVcf(board, CellHuman));
+  ASSERT_TRUE(HasVcf(board, CellBlack));
   const std::vector<Point> defences = {{9, 15}, {10, 16}, {11, 17}};
   for (const Point d : defences) {
     BoardGrid after = board;
-    after[d.X][d.Y] = CellComputer;
-    EXPECT_FALSE(HasVcf(after, CellHuman)) << d.X << "," << d.Y;
+    after[d.X][d.Y] = CellWhite;
+    EXPECT_FALSE(HasVcf(after, CellBlack)) << d.X << "," << d.Y;
   }
   TSearcher searcher(SmallTable, 9);
-  const TSearchResult result = searcher.Search(board, CellComputer, Quick);
+  const TSearchResult result = searcher.Search(board, CellWhite, Quick);
   EXPECT_NE(std::find(defences.begin(), defences.end(), result.Move), defences.end())
       << result.Move.X << "," << result.Move.Y;
   EXPECT_FALSE(result.ForcedWin);
@@ -194,7 +194,7 @@ TEST(Searcher, StopsTheOpponentsWinByFours) {
 BoardGrid RandomPosition(unsigned seed, int stones) {
   TSeededRandom random(seed);
   TPosition position;
-  CellCode side = CellHuman;
+  CellCode side = CellBlack;
   position.Make(CellOf(9, 9), side);
   while (position.Stones() < stones) {
     side = Opponent(side);
@@ -215,9 +215,9 @@ TEST(Searcher, SameBoardBudgetAndSeedGiveTheSameMove) {
     TSearcher first(SmallTable, 42);
     TSearcher second(SmallTable, 42);
     // The second searcher has worked on another board before.
-    second.Search(RandomPosition(seed + 100, 20), CellComputer, Quick);
-    const TSearchResult a = first.Search(board, CellComputer, Quick);
-    const TSearchResult b = second.Search(board, CellComputer, Quick);
+    second.Search(RandomPosition(seed + 100, 20), CellWhite, Quick);
+    const TSearchResult a = first.Search(board, CellWhite, Quick);
+    const TSearchResult b = second.Search(board, CellWhite, Quick);
     EXPECT_EQ(a.Move, b.Move);
     EXPECT_EQ(a.Score, b.Score);
     EXPECT_EQ(a.Nodes, b.Nodes);
@@ -228,26 +228,26 @@ TEST(Searcher, SameBoardBudgetAndSeedGiveTheSameMove) {
 TEST(Searcher, SeedsBreakTiesOnAnOpenBoard) {
   // One stone in the middle: many equal answers, not all seeds agree.
   BoardGrid board{};
-  board[9][9] = CellHuman;
+  board[9][9] = CellBlack;
   std::vector<Point> moves;
   for (std::uint64_t seed = 0; seed < 8; ++seed) {
     TSearcher searcher(SmallTable, seed);
-    moves.push_back(searcher.Search(board, CellComputer, {0, 3000}).Move);
+    moves.push_back(searcher.Search(board, CellWhite, {0, 3000}).Move);
   }
   EXPECT_NE(std::count(moves.begin(), moves.end(), moves[0]), 8);
 }
 
 TEST(Searcher, StopsOnTimeAndOnStop) {
   const BoardGrid board = RandomPosition(7, 60);
-  TSearcher searcher(LevelTableBytes, 1);
-  const TSearchResult timed = searcher.Search(board, CellHuman, {50, 0});
+  TSearcher searcher(std::size_t{32} << 20, 1);
+  const TSearchResult timed = searcher.Search(board, CellBlack, {50, 0});
   EXPECT_EQ(board[timed.Move.X][timed.Move.Y], CellEmpty);
 
   // No limit at all: only the stop flag ends it, whether it is set while
   // the search runs or already before it begins.
   for (const bool early : {false, true}) {
     std::atomic<bool> stop{early};
-    auto running = std::async(std::launch::async, [&] { return searcher.Search(board, CellHuman, {}, &stop); });
+    auto running = std::async(std::launch::async, [&] { return searcher.Search(board, CellBlack, {}, &stop); });
     if (!early) {
       // The pause makes it likely that the search has begun; should it not
       // have, this is the early case again, and the search must end all
@@ -267,23 +267,14 @@ TEST(Searcher, AnswersWithAnEmptyCellWhateverTheBudget) {
     const BoardGrid board = RandomPosition(seed, 20 + 10 * static_cast<int>(seed - 10));
     for (std::uint64_t nodes : {1u, 100u, 5000u}) {
       TSearcher searcher(SmallTable, seed);
-      const Point move = searcher.Search(board, seed % 2 ? CellHuman : CellComputer, {0, nodes}).Move;
+      const Point move = searcher.Search(board, seed % 2 ? CellBlack : CellWhite, {0, nodes}).Move;
       ASSERT_TRUE(OnBoard(move));
       EXPECT_EQ(board[move.X][move.Y], CellEmpty);
     }
   }
   // The empty board: the middle.
   TSearcher searcher(SmallTable, 1);
-  EXPECT_EQ(searcher.Search(BoardGrid{}, CellHuman, Quick).Move, (Point{10, 10}));
-}
-
-TEST(Searcher, LevelsSearchAndLevelOneDoesNot) {
-  EXPECT_EQ(LimitsOfLevel(1).Nodes, 0u);
-  EXPECT_EQ(LimitsOfLevel(1).TimeMs, 0);
-  for (int level = 2; level <= HighestLevel; ++level) {
-    EXPECT_GT(LimitsOfLevel(level).Nodes, LimitsOfLevel(level - 1).Nodes);
-    EXPECT_GT(LimitsOfLevel(level).TimeMs, 0);
-  }
+  EXPECT_EQ(searcher.Search(BoardGrid{}, CellBlack, Quick).Move, (Point{10, 10}));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "threats.h"
+#include "search/threats.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "diagram.h"
-#include "forced_wins.h"
+#include "search/tests/diagram.h"
+#include "search/tests/forced_wins.h"
 
 namespace tavrin {
 namespace {
@@ -43,10 +43,10 @@ TEST_F(ThreatSearch, VcfFindsEachLadderAtItsLength) {
   for (const auto& win : testing::ForcedWins()) {
     Set(win.Board);
     const std::uint64_t hash = position_.Hash();
-    EXPECT_FALSE(Vcf(CellHuman, win.Fours - 2)) << win.Name;
-    EXPECT_TRUE(Vcf(CellHuman, win.Fours - 1)) << win.Name;
+    EXPECT_FALSE(Vcf(CellBlack, win.Fours - 2)) << win.Name;
+    EXPECT_TRUE(Vcf(CellBlack, win.Fours - 1)) << win.Name;
     ASSERT_NE(first_, NoCell);
-    EXPECT_NE(position_.ShapeAt(CellHuman, first_), TShape::Quiet) << win.Name;
+    EXPECT_NE(position_.ShapeAt(CellBlack, first_), TShape::Quiet) << win.Name;
     EXPECT_EQ(position_.Hash(), hash);
     EXPECT_TRUE(position_.MatchesRescan());
   }
@@ -60,20 +60,20 @@ TEST_F(ThreatSearch, VctNeedsThreesAndRespectsTheDefendersFours) {
       ".......XX...........",
   });
   Set(doubleThree);
-  EXPECT_FALSE(Vcf(CellHuman, 20));
-  EXPECT_TRUE(Vct(CellHuman, 1));
+  EXPECT_FALSE(Vcf(CellBlack, 20));
+  EXPECT_TRUE(Vct(CellBlack, 1));
   EXPECT_EQ(first_, CellOf(9, 9));
-  EXPECT_FALSE(Vct(CellComputer, 4));
+  EXPECT_FALSE(Vct(CellWhite, 4));
 
   // The same with a white four-three waiting at (14,12): white's fours win
   // first, so black's threes win nothing.
   BoardGrid refuted = doubleThree;
   for (Point p : {Point{11, 12}, Point{12, 12}, Point{13, 12}, Point{14, 10}, Point{14, 11}})
-    refuted[p.X][p.Y] = CellComputer;
-  refuted[10][12] = CellHuman;
+    refuted[p.X][p.Y] = CellWhite;
+  refuted[10][12] = CellBlack;
   Set(refuted);
-  EXPECT_TRUE(Vcf(CellComputer, 4));
-  EXPECT_FALSE(Vct(CellHuman, 4));
+  EXPECT_TRUE(Vcf(CellWhite, 4));
+  EXPECT_FALSE(Vct(CellBlack, 4));
 }
 
 TEST_F(ThreatSearch, OpenFourDefencesOfAThree) {
@@ -89,7 +89,7 @@ TEST_F(ThreatSearch, OpenFourDefencesOfAThree) {
   for (const TCase& c : cases) {
     Set(Diagram(9, {c.Row}));
     TDefenceList defences;
-    OpenFourDefences(position_, CellComputer, control_, defences);
+    OpenFourDefences(position_, CellWhite, control_, defences);
     std::vector<int> columns;
     for (int i = 0; i < defences.Size; ++i) {
       EXPECT_EQ(PointOf(defences.Cells[i]).Y, 9) << c.Row;

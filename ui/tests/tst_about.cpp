@@ -9,14 +9,14 @@
 #include <functional>
 #include <memory>
 
-#include "BoardWidget.h"
-#include "Links.h"
-#include "UPub_Version.h"
-#include "UnitFormAbout.h"
-#include "UnitMainForm.h"
-#include "UrlLabel.h"
+#include "ui/BoardWidget.h"
+#include "ui/Links.h"
+#include "ui/UPub_Version.h"
+#include "ui/UnitFormAbout.h"
+#include "ui/UnitMainForm.h"
+#include "ui/UrlLabel.h"
 #include "tavrin_version.h"
-#include "ui_test_support.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace tavrin;
 using namespace uitest;
@@ -157,20 +157,20 @@ class TestAbout : public QObject {
     QVERIFY(form->findChildren<TFormAbout*>().isEmpty());
   }
 
-  void escapeIsIgnoredEnterAndSpaceClose_data() {
+  void escapeEnterAndSpaceClose_data() {
     QTest::addColumn<int>("key");
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
     QTest::newRow("Space") << int(Qt::Key_Space);
   }
 
-  void escapeIsIgnoredEnterAndSpaceClose() {
+  void escapeEnterAndSpaceClose() {
     QFETCH(int, key);
     TScriptedRandom random({});
     auto form = ShownForm(random);
     bool closedByKey = false;
     WithAboutDialog([&] { form->NAbout->trigger(); }, [&](TFormAbout& about) {
-      QTest::keyClick(&about, Qt::Key_Escape);
       QVERIFY(about.isVisible());
       QTest::keyClick(about.focusWidget(), Qt::Key(key));
       closedByKey = !about.isVisible();

@@ -8,10 +8,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "BoardWidget.h"
-#include "PositionText.h"
-#include "UnitMainForm.h"
-#include "ui_test_support.h"
+#include "ui/BoardWidget.h"
+#include "ui/PositionText.h"
+#include "ui/UnitMainForm.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace tavrin;
 using namespace uitest;

@@ -5,18 +5,20 @@
 // play and the engine's process ending with the window.
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QMenu>
 #include <QtTest>
 #include <algorithm>
 #include <iterator>
 #include <memory>
 #include <signal.h>
 
-#include "BoardWidget.h"
-#include "UnitMainForm.h"
-#include "engine_client.h"
-#include "engine_player.h"
-#include "game_state.h"
-#include "ui_test_support.h"
+#include "ui/BoardWidget.h"
+#include "ui/HelpDialog.h"
+#include "ui/UnitMainForm.h"
+#include "client/engine_client.h"
+#include "client/engine_player.h"
+#include "game/game_state.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace tavrin;
 using namespace uitest;
@@ -103,6 +105,24 @@ class TestEnginePlay : public QObject {
     QApplication::setQuitOnLastWindowClosed(false);
     QVERIFY(QFileInfo(FakeEngine).isExecutable());
     QVERIFY(QFileInfo(PbrainTavrin).isExecutable());
+  }
+
+  // With an outside engine, 难度 holds one item: the engine's name once its
+  // ABOUT reply has come, checked and out of reach. The help names it too.
+  void levelMenuNamesTheEngine() {
+    TSeededRandom random(1);
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("good")});
+    QCOMPARE(form->NLevel->actions().size(), 1);
+    QAction* item = form->NLevel->actions().first();
+    QVERIFY(item->isChecked() && !item->isEnabled());
+    QVERIFY(ReadyEngine(*form) > 0);
+    emit form->NGame->aboutToShow();
+    QCOMPARE(item->text(), QStringLiteral("Fake Engine"));
+    QVERIFY(THelpDialog::HelpText(form->PlayingName(), true).contains(QStringLiteral("Fake Engine")));
+    // Levels are not the engine's to change.
+    form->ChooseLevel(4);
+    QCOMPARE(form->NLevel->actions().size(), 1);
+    QVERIFY(item->isChecked());
   }
 
   // The human's stone shows at once; the reply is drawn when the engine

@@ -6,13 +6,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "BoardRender.h"
-#include "BoardWidget.h"
-#include "HelpDialog.h"
-#include "PositionText.h"
-#include "Translations.h"
-#include "UnitMainForm.h"
-#include "ui_test_support.h"
+#include "ui/BoardRender.h"
+#include "ui/BoardWidget.h"
+#include "ui/HelpDialog.h"
+#include "ui/PositionText.h"
+#include "ui/Translations.h"
+#include "ui/UnitMainForm.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace tavrin;
 using namespace uitest;
@@ -307,6 +307,25 @@ class TestKeys : public QObject {
     QCOMPARE(form->History.Played(), std::size_t(400 - CountStones(after, CellEmpty)));
   }
 
+  // The hint's ring stands out on each of the three boards, by the
+  // contrast the accessibility guidelines ask of what must be seen (3:1).
+  void hintRingStandsOutOnEveryBoard() {
+    QCOMPARE(qRound(ContrastRatio(Qt::black, Qt::white)), 21);
+    QCOMPARE(ContrastRatio(QColor(200, 200, 0), QColor(200, 200, 0)), 1.0);
+    TSeededRandom random(31);
+    auto form = ActiveForm(random);
+    for (QAction* colour : {form->NNC, form->NPC, form->NGC}) {
+      colour->trigger();
+      form->BoardView->SetHint(Point{7, 7});
+      const QImage shot = Shot(*form);
+      const QColor board = shot.pixelColor(CellPixel(7, 7) + QPoint(0, -3));  // inside the ring
+      const QColor ring = shot.pixelColor(CellPixel(7, 7) + QPoint(7, 0));
+      QVERIFY2(ContrastRatio(ring, board) >= 3, qPrintable(colour->text() + QStringLiteral(" ") + ring.name()));
+      // Thick enough to see: the ring's colour across its width.
+      QCOMPARE(shot.pixelColor(CellPixel(7, 7) + QPoint(-8, 0)), ring);
+    }
+  }
+
   // H marks black's best cell with a cyan ring and names it for screen
   // readers; the next stone takes it away. Black here has four in a row:
   // the hint is the cell that makes five.
@@ -320,7 +339,7 @@ class TestKeys : public QObject {
     const Point hint = *form->BoardView->Hint();
     QVERIFY2(hint == (Point{7, 7}) || hint == (Point{2, 7}), QTest::toString(hint));
     // The ring, 7.5 pixels from the square's middle, in the hint's colour.
-    QCOMPARE(Shot(*form).pixelColor(CellPixel(hint.X, hint.Y) + QPoint(7, 0)), HintColour);
+    QCOMPARE(Shot(*form).pixelColor(CellPixel(hint.X, hint.Y) + QPoint(7, 0)), HintColourOn(empty));
     QVERIFY(form->BoardView->accessibleDescription().contains(QStringLiteral("提示：") + CellName(hint)));
     // Told when found, and again when the cursor comes to its cell.
     QCoreApplication::processEvents();

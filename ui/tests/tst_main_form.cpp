@@ -15,12 +15,12 @@
 #include <memory>
 #include <optional>
 
-#include "AppIcon.h"
-#include "BoardRender.h"
-#include "BoardWidget.h"
-#include "UnitMainForm.h"
-#include "game_state.h"
-#include "ui_test_support.h"
+#include "ui/AppIcon.h"
+#include "ui/BoardRender.h"
+#include "ui/BoardWidget.h"
+#include "ui/UnitMainForm.h"
+#include "game/game_state.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace tavrin;
 using namespace uitest;
@@ -149,15 +149,32 @@ class TestMainForm : public QObject {
     QCOMPARE(QKeySequence::mnemonic(form->NExit->text()), QKeySequence(Qt::ALT | Qt::Key_E));
 
     const QList<QAction*> game = form->NGame->actions();
-    QCOMPARE(game.size(), 4);
+    QCOMPARE(game.size(), 6);
     QCOMPARE(game[0], form->NUser);
     QCOMPARE(game[1], form->NComputer);
     QCOMPARE(game[2], form->N1);
     QCOMPARE(game[3], form->NAuto);
+    QCOMPARE(game[4], form->N2);
+    QCOMPARE(game[5], form->NLevel->menuAction());
     QCOMPARE(game[0]->text(), QStringLiteral("用户先"));
     QCOMPARE(game[1]->text(), QStringLiteral("计算机先"));
     QVERIFY(game[2]->isSeparator());
     QCOMPARE(game[3]->text(), QStringLiteral("自动下棋"));
+    QVERIFY(game[4]->isSeparator());
+    QCOMPARE(game[5]->text(), QStringLiteral("难度"));
+
+    // The levels, weakest first, the one playing checked: level 1 without
+    // settings.
+    QStringList levels;
+    for (QAction* item : form->NLevel->actions()) {
+      levels << item->text();
+      QVERIFY(item->isCheckable() && item->isEnabled());
+      QCOMPARE(item->actionGroup(), form->LevelGroup);
+    }
+    QCOMPARE(levels, (QStringList{QStringLiteral("初级"), QStringLiteral("中级"), QStringLiteral("高级"),
+                                  QStringLiteral("大师")}));
+    QVERIFY(form->LevelItems[0]->isChecked());
+    QCOMPARE(form->Level(), 1);
 
     const QList<QAction*> colours = form->NColor->actions();
     QCOMPARE(colours.size(), 3);
@@ -169,9 +186,11 @@ class TestMainForm : public QObject {
     QCOMPARE(colours[2]->text(), QStringLiteral("灰色"));
 
     // The object names let anything find the items as the program names them.
-    for (const char* name : {"NUser", "NComputer", "N1", "NAuto", "NNC", "NPC", "NGC", "NAbout", "NExit"})
+    for (const char* name : {"NUser", "NComputer", "N1", "NAuto", "N2", "NLevel1", "NLevel2", "NLevel3", "NLevel4",
+                              "NNC", "NPC", "NGC", "NAbout", "NExit"})
       QVERIFY2(form->findChild<QAction*>(QString::fromLatin1(name)), name);
     QVERIFY(form->findChild<QMenu*>(QStringLiteral("NGame")));
+    QVERIFY(form->findChild<QMenu*>(QStringLiteral("NLevel")));
     QVERIFY(form->findChild<QMenu*>(QStringLiteral("NColor")));
 
     for (QAction* item : bar + game + colours) {

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "UnitFormAbout.h"
-#include "UnitMainForm.h"
-#include "WindowPlacement.h"
-#include "ui_test_support.h"
+#include "ui/UnitFormAbout.h"
+#include "ui/UnitMainForm.h"
+#include "ui/WindowPlacement.h"
+#include "ui/tests/ui_test_support.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <random>
 
-#include "BoardRender.h"
-#include "BoardWidget.h"
-#include "UnitMainForm.h"
-#include "game_state.h"
-#include "ui_test_support.h"
+#include "ui/BoardRender.h"
+#include "ui/BoardWidget.h"
+#include "ui/UnitMainForm.h"
+#include "game/game_state.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace tavrin;
 using namespace uitest;

@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "UnitFormAbout.h"
-#include "UnitMainForm.h"
-#include "ui_test_support.h"
+#include "ui/UnitFormAbout.h"
+#include "ui/UnitMainForm.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace uitest;
 

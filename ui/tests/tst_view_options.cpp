@@ -10,10 +10,11 @@
 #include <memory>
 #include <random>
 
-#include "BoardRender.h"
-#include "BoardWidget.h"
-#include "UnitMainForm.h"
-#include "ui_test_support.h"
+#include "ui/BoardRender.h"
+#include "ui/BoardWidget.h"
+#include "ui/HelpDialog.h"
+#include "ui/UnitMainForm.h"
+#include "ui/tests/ui_test_support.h"
 
 using namespace tavrin;
 using namespace uitest;
@@ -132,6 +133,58 @@ class TestViewOptions : public QObject {
 
   // Both options come back at the next start; a settings file that cannot
   // be read, or a folder where none can be written, leaves them off.
+  // A level chosen in the middle of a game plays from the computer's next
+  // move: level 1 answers inside the press, a searching level through the
+  // event loop. The help names the level that plays and the menu.
+  void levelChosenPlaysFromTheNextMove() {
+    TConfigFolder config;
+    TSeededRandom random(3);
+    auto form = ShownForm(random);
+    form->CellPressed({9, 9});
+    QCOMPARE(CountStones(form->Game.Board, CellComputer), 1);
+    QVERIFY(THelpDialog::HelpText(form->PlayingName(), false).contains(QStringLiteral("现在：初级")));
+
+    form->LevelItems[1]->trigger();  // 中级
+    QCOMPARE(form->Level(), 2);
+    const Point next = form->Game.Board[9][10] == CellEmpty ? Point{9, 10} : Point{10, 9};
+    form->CellPressed(next);
+    QVERIFY(form->Thinking());
+    QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellComputer), 2, GuardMs);
+    const QString help = THelpDialog::HelpText(form->PlayingName(), false);
+    QVERIFY2(help.contains(QStringLiteral("现在：中级")) && help.contains(QStringLiteral("游戏 > 难度")),
+             qPrintable(help));
+  }
+
+  // The level chosen in the menu plays at once and is kept for the next
+  // start; one given for the run only is not kept; a value that is not a
+  // level gives level 1.
+  void levelIsKeptOnlyWhenChosenInTheMenu() {
+    TSeededRandom random(5);
+    TConfigFolder config;
+    {
+      auto form = ActiveForm(random);
+      form->LevelItems[2]->trigger();  // 高级
+      QCOMPARE(form->Level(), 3);
+      QVERIFY(form->LevelItems[2]->isChecked());
+    }
+    {
+      auto again = ActiveForm(random);
+      QCOMPARE(again->Level(), 3);
+      QVERIFY(again->LevelItems[2]->isChecked());
+      again->PlayLevelForThisRun(4);
+      QCOMPARE(again->Level(), 4);
+      QVERIFY(again->LevelItems[3]->isChecked());
+      QTest::keyClick(again->BoardView, Qt::Key_M);  // saves the options
+    }
+    QCOMPARE(ActiveForm(random)->Level(), 3);
+    for (const char* bad : {"0", "5", "three", "", "3.5"}) {
+      QSettings settings(config.File(), QSettings::IniFormat);
+      settings.setValue(QStringLiteral("game/level"), QString::fromLatin1(bad));
+      settings.sync();
+      QCOMPARE(ActiveForm(random)->Level(), 1);
+    }
+  }
+
   void optionsAreKeptAndBadSettingsLeaveTheDefaults() {
     TSeededRandom random(5);
     {
@@ -164,10 +217,10 @@ class TestViewOptions : public QObject {
       QVERIFY(!form->BoardView->CoordinatesShown());
       QTest::keyClick(form->BoardView, Qt::Key_M);
       QVERIFY(form->LastMoveMarksShown());
-      // The file now holds the two options and nothing of the noise.
+      // The file now holds the options and nothing of the noise.
       QVERIFY(file.open(QIODevice::ReadOnly));
       const QByteArray kept = file.readAll();
-      QCOMPARE(kept, QByteArray("[view]\ncoordinates=false\nlastMoveMarks=true\n"));
+      QCOMPARE(kept, QByteArray("[game]\nlevel=1\n\n[view]\ncoordinates=false\nlastMoveMarks=true\n"));
     }
     {
       // A settings folder that cannot be made, even by root: its parent is

@@ -20,9 +20,9 @@
 #include <random>
 #include <vector>
 
-#include "UnitMainForm.h"
-#include "board.h"
-#include "random.h"
+#include "ui/UnitMainForm.h"
+#include "game/board.h"
+#include "game/random.h"
 
 namespace uitest {
 

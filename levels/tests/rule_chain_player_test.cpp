@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "rule_chain_player.h"
+#include "levels/rule_chain_player.h"
 
 #include <gtest/gtest.h>
 
 
-#include "fake_player.h"
-#include "match.h"
+#include "match/tests/fake_player.h"
+#include "match/match.h"
 
 namespace tavrin {
 namespace {
@@ -19,7 +19,7 @@ TEST(RuleChainPlayerTest, OpensAnEmptyBoardRowFirstThenColumn) {
   TRuleChainPlayer player(random);
   TCollect got;
   player.SetListener(&got);
-  player.RequestMove(4, BoardGrid{}, CellComputer);
+  player.RequestMove(4, BoardGrid{}, CellWhite);
   ASSERT_EQ(got.Moves.size(), 1u);
   EXPECT_EQ(got.Moves[0].first, 4);
   EXPECT_EQ(got.Moves[0].second, (Point{12, 8}));
@@ -30,15 +30,15 @@ TEST(RuleChainPlayerTest, PlaysEitherColourAsItsOwn) {
   // Black and white each have four in a row; each side completes its own.
   BoardGrid board{};
   for (int x = 5; x < 9; ++x) {
-    board[x][10] = CellHuman;
-    board[x][14] = CellComputer;
+    board[x][10] = CellBlack;
+    board[x][14] = CellWhite;
   }
   TSeededRandom random(7);
   TRuleChainPlayer player(random);
   TCollect got;
   player.SetListener(&got);
-  player.RequestMove(1, board, CellComputer);
-  player.RequestMove(2, board, CellHuman);
+  player.RequestMove(1, board, CellWhite);
+  player.RequestMove(2, board, CellBlack);
   ASSERT_EQ(got.Moves.size(), 2u);
   EXPECT_EQ(got.Moves[0].second, (Point{4, 14}));
   EXPECT_EQ(got.Moves[1].second, (Point{4, 10}));
@@ -59,7 +59,7 @@ TEST(RuleChainPlayerTest, AutomaticGamesRunToTheirEndInsideOneCall) {
     const auto& moves = match.History().Moves();
     ASSERT_FALSE(moves.empty());
     for (std::size_t i = 0; i < moves.size(); ++i)
-      EXPECT_EQ(moves[i].Code, i % 2 == 0 ? CellHuman : CellComputer);
+      EXPECT_EQ(moves[i].Code, i % 2 == 0 ? CellBlack : CellWhite);
     const bool five = FindFive(match.Game().Board).has_value();
     EXPECT_EQ(view.Names().back(), five ? "GameEnded:five" : "GameEnded:full");
   }

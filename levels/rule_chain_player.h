@@ -3,8 +3,8 @@
 // The built-in computer as a player: the chain of rules, answering at once.
 #pragma once
 
-#include "player.h"
-#include "random.h"
+#include "match/player.h"
+#include "game/random.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "search_player.h"
+#include "levels/search_player.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 #include <deque>
 #include <mutex>
 
-#include "fake_player.h"
-#include "match.h"
+#include "match/tests/fake_player.h"
+#include "levels/levels.h"
+#include "match/match.h"
 
 namespace tavrin {
 namespace {
@@ -59,26 +60,26 @@ class TQueue {
 
 BoardGrid FourOfBlack() {
   BoardGrid board{};
-  for (int x = 5; x < 9; ++x) board[x][10] = CellHuman;
-  board[4][10] = CellComputer;
-  board[10][12] = CellComputer;
+  for (int x = 5; x < 9; ++x) board[x][10] = CellBlack;
+  board[4][10] = CellWhite;
+  board[10][12] = CellWhite;
   return board;
 }
 
 TEST(SearchPlayerTest, AnswersThroughThePostWithItsRequestId) {
   TQueue loop;
-  TSearchPlayer player(2, 1, loop.Post());
+  TSearchPlayer player(LevelOf(2).Limits, 1, loop.Post());
   TCollect got;
   player.SetListener(&got);
   // Black to move completes five; white to move must block it.
-  player.RequestMove(7, FourOfBlack(), CellHuman);
+  player.RequestMove(7, FourOfBlack(), CellBlack);
   EXPECT_TRUE(got.Moves.empty());  // never inside the call
   ASSERT_TRUE(loop.RunOne());
   ASSERT_EQ(got.Moves.size(), 1u);
   EXPECT_EQ(got.Moves[0].first, 7);
   EXPECT_EQ(got.Moves[0].second, (Point{9, 10}));
 
-  player.RequestMove(8, FourOfBlack(), CellComputer);
+  player.RequestMove(8, FourOfBlack(), CellWhite);
   ASSERT_TRUE(loop.RunOne());
   EXPECT_EQ(got.Moves.back().first, 8);
   EXPECT_EQ(got.Moves.back().second, (Point{9, 10}));
@@ -86,15 +87,15 @@ TEST(SearchPlayerTest, AnswersThroughThePostWithItsRequestId) {
 
 TEST(SearchPlayerTest, ACancelledSearchIsNeverAnswered) {
   TQueue loop;
-  auto player = std::make_unique<TSearchPlayer>(4, 1, loop.Post());
+  auto player = std::make_unique<TSearchPlayer>(LevelOf(4).Limits, 1, loop.Post());
   TCollect got;
   player->SetListener(&got);
   BoardGrid board{};
-  board[9][9] = CellHuman;
-  board[10][10] = CellComputer;
-  player->RequestMove(1, board, CellHuman);
+  board[9][9] = CellBlack;
+  board[10][10] = CellWhite;
+  player->RequestMove(1, board, CellBlack);
   player->Cancel();  // stops the search and waits for it
-  player->RequestMove(2, board, CellHuman);
+  player->RequestMove(2, board, CellBlack);
   player.reset();  // the player goes while it thinks
   // Its thread is gone; whatever it posted delivers nothing.
   loop.RunPending();
@@ -106,7 +107,7 @@ TEST(SearchPlayerTest, ACancelledSearchIsNeverAnswered) {
 TEST(SearchPlayerTest, AutomaticPlayRunsToItsEnd) {
   TQueue loop;
   TSeededRandom random(5);
-  TPlayers players = MakeSearchPlayers(2, 9, loop.Post());
+  TPlayers players = MakeLevelPlayers(2, random, loop.Post());
   testing::TRecordingListener view;
   TMatch match(view, random, *players.White, *players.Black);
   match.Begin();
@@ -114,7 +115,7 @@ TEST(SearchPlayerTest, AutomaticPlayRunsToItsEnd) {
   while (!match.Game().GameOver) ASSERT_TRUE(loop.RunOne()) << "no answer came";
   const auto& moves = match.History().Moves();
   for (std::size_t i = 0; i < moves.size(); ++i)
-    EXPECT_EQ(moves[i].Code, i % 2 == 0 ? CellHuman : CellComputer);
+    EXPECT_EQ(moves[i].Code, i % 2 == 0 ? CellBlack : CellWhite);
   EXPECT_EQ(view.Names().back(), FindFive(match.Game().Board) ? "GameEnded:five" : "GameEnded:full");
 }
 

@@ -6,8 +6,8 @@
 //
 //   tavrin-selfplay --a 2 --b 1 --games 100 [--jobs 2] [--seed 1] [--verbose]
 //
-// Level 1 is the rule chain; levels 2 to 4 are the searcher with the
-// limits of its level.
+// Level 1 is the rule chain; levels 2 to 4 are the searcher with the node
+// budget of its level (no clock: a busy machine plays the same games).
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "computer_move.h"
-#include "game_state.h"
-#include "game_view.h"
-#include "random.h"
-#include "searcher.h"
+#include "game/game_state.h"
+#include "game/random.h"
+#include "levels/levels.h"
 
 namespace tavrin {
 namespace {
@@ -56,43 +54,26 @@ constexpr TOpening Openings[] = {
 constexpr int OpeningCount = sizeof(Openings) / sizeof(Openings[0]);
 constexpr int Middle = BoardSize / 2 - 1;
 
-// The chain plays only white stones: black's board has the codes exchanged.
-BoardGrid AsWhite(const BoardGrid& board, CellCode side) {
-  if (side == CellComputer) return board;
-  BoardGrid swapped = board;
-  ForEachCell([&](int x, int y) {
-    CellCode& cell = swapped[x][y];
-    if (cell != CellEmpty) cell = cell == CellHuman ? CellComputer : CellHuman;
-  });
-  return swapped;
-}
-
+// One side of a game: a level's moves, reproducible from the seed. The
+// searching levels keep to their node budgets alone, so that a busy machine
+// plays the same games.
 class TLevelPlayer {
  public:
-  TLevelPlayer(int level, std::uint64_t seed) : level_(level), random_(static_cast<unsigned>(seed)) {
-    if (level_ > LowestLevel) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, seed);
-  }
-  void NewGame() {
-    if (searcher_) searcher_->Clear();
-  }
+  TLevelPlayer(int level, std::uint64_t seed)
+      : random_(static_cast<unsigned>(seed)), mover_(level, random_, seed) {}
+  void NewGame() { mover_.NewGame(); }
   // The move, and in `claimsWin` whether the player said it wins by force.
   std::optional<Point> Move(const BoardGrid& board, CellCode side, bool& claimsWin) {
-    claimsWin = false;
-    if (searcher_) {
-      const TSearchResult result = searcher_->Search(board, side, LimitsOfLevel(level_));
-      claimsWin = result.ForcedWin;
-      return result.Move;
-    }
-    TSilentView view;
-    TGameState scratch(view);
-    scratch.Board = AsWhite(board, side);
-    return ComputerMove(scratch, random_);
+    TSearchLimits limits = mover_.Limits();
+    limits.TimeMs = 0;
+    const TLevelMover::TChoice choice = mover_.Choose(board, side, limits);
+    claimsWin = choice.ForcedWin;
+    return choice.Move;
   }
 
  private:
-  int level_;
   TSeededRandom random_;
-  std::unique_ptr<TSearcher> searcher_;
+  TLevelMover mover_;
 };
 
 struct TTally {
@@ -114,31 +95,31 @@ struct TGameEnd {
 TGameEnd PlayGame(const TOpening& opening, TLevelPlayer& black, TLevelPlayer& white, bool verbose, int game) {
   BoardGrid board{};
   for (int i = 0; i < opening.Stones; ++i)
-    board[Middle + opening.Dx[i]][Middle + opening.Dy[i]] = i % 2 == 0 ? CellHuman : CellComputer;
-  CellCode side = opening.Stones % 2 == 0 ? CellHuman : CellComputer;
+    board[Middle + opening.Dx[i]][Middle + opening.Dy[i]] = i % 2 == 0 ? CellBlack : CellWhite;
+  CellCode side = opening.Stones % 2 == 0 ? CellBlack : CellWhite;
   black.NewGame();
   white.NewGame();
   int moves = opening.Stones;
   bool claimed[2] = {false, false};
   const auto end = [&](CellCode winner) {
-    const bool falseClaim = (claimed[0] && winner != CellHuman) || (claimed[1] && winner != CellComputer);
+    const bool falseClaim = (claimed[0] && winner != CellBlack) || (claimed[1] && winner != CellWhite);
     if (falseClaim) std::fprintf(stderr, "game %d: a forced win was claimed and not won\n", game);
     return TGameEnd{winner, falseClaim};
   };
   while (HasEmptyCell(board)) {
-    TLevelPlayer& player = side == CellHuman ? black : white;
+    TLevelPlayer& player = side == CellBlack ? black : white;
     bool claimsWin = false;
     const std::optional<Point> move = player.Move(board, side, claimsWin);
-    const CellCode other = side == CellHuman ? CellComputer : CellHuman;
+    const CellCode other = side == CellBlack ? CellWhite : CellBlack;
     if (!move || !OnBoard(*move) || board[move->X][move->Y] != CellEmpty) {
-      std::fprintf(stderr, "game %d: illegal move by %s\n", game, side == CellHuman ? "black" : "white");
+      std::fprintf(stderr, "game %d: illegal move by %s\n", game, side == CellBlack ? "black" : "white");
       return end(other);
     }
-    claimed[side == CellHuman ? 0 : 1] |= claimsWin;
+    claimed[side == CellBlack ? 0 : 1] |= claimsWin;
     board[move->X][move->Y] = side;
     ++moves;
     if (const auto five = FindFive(board)) {
-      if (verbose) std::printf("game %d: %s wins after %d stones\n", game, side == CellHuman ? "black" : "white", moves);
+      if (verbose) std::printf("game %d: %s wins after %d stones\n", game, side == CellBlack ? "black" : "white", moves);
       return end(five->Code);
     }
     side = other;
@@ -181,7 +162,7 @@ int main(int argc, char** argv) {
     else
       return Usage();
   }
-  if (levelA < LowestLevel || levelA > HighestLevel || levelB < LowestLevel || levelB > HighestLevel ||
+  if (!IsLevel(levelA) || !IsLevel(levelB) ||
       games < 1 || jobs < 1)
     return Usage();
 
@@ -197,7 +178,7 @@ int main(int argc, char** argv) {
       TLevelPlayer a(levelA, gameSeed), b(levelB, gameSeed + 7);
       const TGameEnd result = PlayGame(opening, aIsBlack ? a : b, aIsBlack ? b : a, verbose, game);
       const CellCode winner = result.Winner;
-      const CellCode aSide = aIsBlack ? CellHuman : CellComputer;
+      const CellCode aSide = aIsBlack ? CellBlack : CellWhite;
       std::lock_guard<std::mutex> guard(lock);
       tally.FalseClaims += result.FalseClaim;
       if (winner == CellEmpty) {

@@ -12,8 +12,9 @@
 #include <mutex>
 #include <thread>
 
-#include "player.h"
-#include "searcher.h"
+#include "game/random.h"
+#include "match/player.h"
+#include "search/searcher.h"
 
 namespace tavrin {
 
@@ -22,9 +23,13 @@ using TPost = std::function<void(std::function<void()>)>;
 
 class TSearchPlayer final : public TPlayer {
  public:
-  // Searches with the limits of `level` (2..4). The table is allocated with
-  // the first request, so that a level never asked costs no memory.
-  TSearchPlayer(int level, std::uint64_t seed, TPost post);
+  // Searches within `limits`, breaking ties between moves of equal worth by
+  // `seed`. The table is allocated with the first request, so that a player
+  // never asked costs no memory.
+  TSearchPlayer(const TSearchLimits& limits, std::uint64_t seed, TPost post);
+  // The same, with a fresh seed drawn from `random` (which must outlive the
+  // player) for each game, so that games differ.
+  TSearchPlayer(const TSearchLimits& limits, TRandom& random, TPost post);
   // Stops a search still running and waits for its thread.
   ~TSearchPlayer() override;
 
@@ -37,7 +42,8 @@ class TSearchPlayer final : public TPlayer {
  private:
   void Join();
 
-  int level_;
+  TSearchLimits limits_;
+  TRandom* random_ = nullptr;  // draws each game's seed, when given
   std::uint64_t seed_;
   TPost post_;
   std::unique_ptr<TSearcher> searcher_;
@@ -47,8 +53,5 @@ class TSearchPlayer final : public TPlayer {
   // The request whose answer is wanted; shared with the worker's post.
   std::shared_ptr<std::atomic<int>> wanted_;
 };
-
-// The searching level on both sides, each side with its own table.
-TPlayers MakeSearchPlayers(int level, std::uint64_t seed, const TPost& post);
 
 }  // namespace tavrin

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The computer's levels, in one place: their range, names and limits, and
+// who plays at each. Level 1 is the chain of rules, which answers at once;
+// levels 2 to 4 search, each within a node budget (the same moves on every
+// machine) and a wall-time cap (never slower than stated on a busy one).
+// The window, pbrain-tavrin and the self-play runner all make their
+// players and moves here; a new level is a new row of the table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "game/board.h"
+#include "game/random.h"
+#include "levels/search_player.h"
+#include "match/player.h"
+#include "search/searcher.h"
+
+namespace tavrin {
+
+struct TLevel {
+  int Number;
+  std::string_view Name;  // as the game's menu shows it (UTF-8)
+  TSearchLimits Limits;   // none for the chain of rules
+  bool Searches() const { return Limits.Nodes > 0; }
+};
+
+inline constexpr int LowestLevel = 1;
+inline constexpr int HighestLevel = 4;
+// The search table of each searching level.
+inline constexpr std::size_t LevelTableBytes = std::size_t{32} << 20;
+
+// Every level, the weakest first.
+std::span<const TLevel> Levels();
+bool IsLevel(int number);
+// The level `number`, which IsLevel accepts.
+const TLevel& LevelOf(int number);
+// A level written as its number ("1" to "4"); nothing for anything else.
+std::optional<int> ParseLevel(std::string_view text);
+
+// The players of a new game in the window: the chain of rules at level 1,
+// the searcher from level 2 up. Chance decisions come from `random`, which
+// must outlive them; a searching level draws a fresh seed from it for each
+// game, so that its choices among moves of equal worth vary from game to
+// game. `post` hands a search's answer back to the asker's thread.
+TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post);
+
+// The hint's player: the strongest level, within the same limits, and the
+// same hint for the same position.
+std::unique_ptr<TPlayer> MakeHintPlayer(const TPost& post);
+
+// A level's moves, chosen at once on the caller's thread: the engine's and
+// the self-play runner's player.
+class TLevelMover {
+ public:
+  // `random` draws the chain's chance decisions and must outlive the mover;
+  // `seed` breaks the searcher's ties between moves of equal worth.
+  TLevelMover(int level, TRandom& random, std::uint64_t seed);
+  ~TLevelMover();
+
+  int Level() const { return level_; }
+  // The limits the level searches with (none at level 1).
+  const TSearchLimits& Limits() const { return LevelOf(level_).Limits; }
+
+  // Forgets what earlier games taught the searcher.
+  void NewGame();
+  // The search table's size, for a searching level.
+  void Resize(std::size_t tableBytes);
+
+  struct TChoice {
+    std::optional<Point> Move;  // nothing only on a full board
+    bool ForcedWin = false;     // the searcher found a forced win
+  };
+  // The move of `side` on `board`, which holds no five; a searching level
+  // keeps to `limits`.
+  TChoice Choose(const BoardGrid& board, CellCode side, const TSearchLimits& limits);
+
+ private:
+  int level_;
+  TRandom& random_;
+  std::unique_ptr<TSearcher> searcher_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+#include "levels/levels.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/random.h"
+
+namespace tavrin {
+namespace {
+
+TEST(Levels, EachSearchingLevelSearchesMoreWithinItsCap) {
+  ASSERT_EQ(static_cast<int>(Levels().size()), HighestLevel - LowestLevel + 1);
+  EXPECT_FALSE(LevelOf(LowestLevel).Searches());
+  std::set<std::string_view> names;
+  for (const TLevel& level : Levels()) {
+    EXPECT_TRUE(IsLevel(level.Number));
+    EXPECT_EQ(&LevelOf(level.Number), &level);
+    EXPECT_FALSE(level.Name.empty());
+    names.insert(level.Name);
+    if (level.Number == LowestLevel) continue;
+    EXPECT_TRUE(level.Searches());
+    EXPECT_GT(level.Limits.Nodes, LevelOf(level.Number - 1).Limits.Nodes) << level.Number;
+    EXPECT_GT(level.Limits.TimeMs, 0) << level.Number;
+  }
+  EXPECT_EQ(names.size(), Levels().size());
+  // What the window promises a player.
+  EXPECT_LE(LevelOf(3).Limits.TimeMs, 300);
+  EXPECT_LE(LevelOf(4).Limits.TimeMs, 1000);
+}
+
+TEST(Levels, ParseLevelTakesTheNumbersAlone) {
+  for (int n = LowestLevel; n <= HighestLevel; ++n) EXPECT_EQ(ParseLevel(std::to_string(n)), n);
+  for (const char* text : {"", "0", "5", "12", " 1", "1 ", "+2", "a", "３"})
+    EXPECT_EQ(ParseLevel(text), std::nullopt) << '"' << text << '"';
+}
+
+// A white four open at one end: every level must block it.
+BoardGrid WhiteToBlock() {
+  BoardGrid board{};
+  for (int x = 5; x < 9; ++x) board[x][10] = CellBlack;
+  board[4][10] = CellWhite;
+  board[12][3] = CellWhite;
+  return board;
+}
+
+TEST(LevelMover, EveryLevelBlocksAFourAndTakesAFive) {
+  for (int level = LowestLevel; level <= HighestLevel; ++level) {
+    TSeededRandom random(3);
+    TLevelMover mover(level, random, 1);
+    EXPECT_EQ(mover.Level(), level);
+    EXPECT_EQ(mover.Choose(WhiteToBlock(), CellWhite, mover.Limits()).Move, (Point{9, 10})) << level;
+    // The same four is black's own to finish, from either side.
+    const Point five = *mover.Choose(WhiteToBlock(), CellBlack, mover.Limits()).Move;
+    EXPECT_TRUE(MakesFive(WhiteToBlock(), five.X, five.Y, CellBlack)) << level;
+  }
+}
+
+TEST(LevelMover, AFullBoardHasNoMove) {
+  BoardGrid full{};
+  ForEachCell([&](int x, int y) { full[x][y] = (x / 2 + y) % 2 == 0 ? CellBlack : CellWhite; });
+  for (int level : {LowestLevel, HighestLevel}) {
+    TSeededRandom random(1);
+    TLevelMover mover(level, random, 1);
+    EXPECT_EQ(mover.Choose(full, CellWhite, mover.Limits()).Move, std::nullopt) << level;
+  }
+}
+
+// The moves of a searching level on a few open positions, with its table
+// fresh for each.
+std::vector<Point> MovesOfSeed(std::uint64_t seed) {
+  std::vector<Point> moves;
+  TSeededRandom random(1);
+  TLevelMover mover(2, random, seed);
+  for (int stones = 1; stones <= 6; ++stones) {
+    BoardGrid board{};
+    for (int i = 0; i < stones; ++i) board[8 + i % 3][8 + i * 2 % 5] = i % 2 == 0 ? CellBlack : CellWhite;
+    mover.NewGame();
+    moves.push_back(*mover.Choose(board, stones % 2 == 0 ? CellBlack : CellWhite, mover.Limits()).Move);
+  }
+  return moves;
+}
+
+// The same seed plays the same moves; other seeds choose otherwise among
+// moves of equal worth somewhere.
+TEST(LevelMover, TheSeedDecidesBetweenMovesOfEqualWorth) {
+  EXPECT_EQ(MovesOfSeed(7), MovesOfSeed(7));
+  bool differs = false;
+  for (std::uint64_t seed = 8; seed < 12 && !differs; ++seed) differs = MovesOfSeed(seed) != MovesOfSeed(7);
+  EXPECT_TRUE(differs);
+}
+
+}  // namespace
+}  // namespace tavrin
