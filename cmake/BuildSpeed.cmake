@@ -12,13 +12,16 @@
 # cache). Files that use a precompiled header are cached too: ccache needs
 # the sloppiness below for them, g++ must mark the header in its
 # preprocessed output rather than copy it there, and clang must leave the
-# build time out of the header.
+# build time out of the header. The cache hashes the compiler's list of
+# included files (depend mode) instead of running the preprocessor a
+# second time: a build that finds nothing in the cache costs no more than
+# one without it.
 option(TAVRIN_CCACHE "Compile through ccache when it is installed" ON)
 if(TAVRIN_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(TAVRIN_CCACHE_PROGRAM ccache)
   if(TAVRIN_CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${TAVRIN_CCACHE_PROGRAM})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

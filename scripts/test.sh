@@ -116,12 +116,13 @@ build_release() {
     cmake --build build -j "$jobs"
 }
 # Sanitizers at -O1 (the usual level for them: quick tests, exact reports),
-# with line tables for the stack traces. It builds at low priority, on the
+# with line tables for the stack traces; no benchmarks or tools, which no
+# test runs (the release build compiles them). It builds at low priority, on the
 # cores the g++ build and the release tests leave idle.
 build_sanitized() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DTAVRIN_WERROR=ON \
-    -DTAVRIN_SANITIZE=ON -DTAVRIN_FUZZ=ON -DTAVRIN_BUILD_UI=ON -DTAVRIN_BUILD_BENCH=ON \
+    -DTAVRIN_SANITIZE=ON -DTAVRIN_FUZZ=ON -DTAVRIN_BUILD_UI=ON -DTAVRIN_BUILD_BENCH=OFF \
     -DBUILD_TESTING=ON >/dev/null &&
     nice -n 10 cmake --build build-sanitize -j "$jobs"
 }
