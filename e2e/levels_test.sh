@@ -5,7 +5,8 @@
 # every press and every key move is answered by one white stone, H rings a
 # cell in deep blue on the yellow board until the next stone; at level 4 the menu opens while the
 # computer thinks, and 用户先 from it leaves an empty board that no late
-# reply reaches.
+# reply reaches; 游戏 > 难度 chosen by keys and by mouse is kept across a
+# restart, and --level is for one run.
 # Usage: levels_test.sh TAVRIN READ_BOARD
 set -euo pipefail
 tavrin=$1
@@ -72,6 +73,56 @@ eventually hint_shown || fail "no hint after the reply in the new game"
 read_screen
 [[ $(count X) -eq 1 && $(count O) -eq 1 ]] || fail "the new game holds $(count X) black and $(count O) white stones"
 echo "level 4: the menu opened while it thought; the new game took no late reply"
+
+# ---- 游戏 > 难度: chosen by keys and by mouse, kept across a restart ----------------
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+conf="$XDG_CONFIG_HOME/tavrin/tavrin.conf"
+level_kept() { grep -qx "level=$1" "$conf" 2>/dev/null; }
+# Opens 游戏 > 难度 by keys, its first item highlighted; the submenu is the
+# newest window of the program.
+open_level_menu() {
+  open_game_menu
+  xdotool key --delay 50 Down Down Down Down Right
+  eventually windows_at_least 3 || fail "the 难度 submenu did not open"
+  submenu=$(xdotool search --onlyvisible --pid "$app_pid" | tail -n 1)
+}
+# The brightness of the radio mark of item $1 (1 to 4) of the submenu: the
+# chosen item's filled mark is the darkest.
+mark_brightness() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW row
+  eval "$(xdotool getwindowgeometry --shell "$submenu")"
+  row=$(((HEIGHT - 8) / 4))
+  import -window root -crop "24x${row}+${X}+$((Y + 4 + row * ($1 - 1)))" -depth 8 "ppm:$work/mark.ppm" 2>/dev/null
+  convert "$work/mark.ppm" -colorspace Gray -format '%[fx:round(mean*1000)]' info:
+}
+start_game
+open_level_menu
+xdotool key --delay 50 Down Down Down Return  # 大师
+eventually level_kept 4 || fail "大师 chosen by keys was not kept: $(cat "$conf" 2>&1)"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+start_game
+open_level_menu
+xdotool key Down  # the highlight on 中级, off the two items compared
+fourth_marked() { [[ $(mark_brightness 4) -lt $(mark_brightness 1) ]]; }
+eventually fourth_marked ||
+  fail "after a restart 大师 is not the item marked ($(mark_brightness 4) against $(mark_brightness 1))"
+xdotool key Escape Escape
+eventually windows_are 1 || fail "the menus did not close"
+# By mouse: the second item, 中级, clicked in the open submenu.
+open_level_menu
+eval "$(xdotool getwindowgeometry --shell "$submenu")"
+xdotool mousemove "$((X + WIDTH / 2))" "$((Y + 4 + (HEIGHT - 8) * 3 / 8))" click --delay 0 1
+eventually level_kept 2 || fail "中级 clicked was not kept: $(cat "$conf" 2>&1)"
+# --level plays a level for the run and keeps the one chosen.
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+start_game --level 4
+click_cell 9 9
+eventually stones_are 1 1 || fail "level 4 for the run did not answer"
+level_kept 2 || fail "--level 4 changed the level kept: $(cat "$conf" 2>&1)"
+echo "难度: chosen by keys and by mouse, kept across a restart, --level for the run only"
 
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null
 echo "1 passed, 0 failed"

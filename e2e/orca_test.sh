@@ -153,6 +153,24 @@ press Down "灰色" "not selected radio button"
 press Escape "棋盘颜色"
 press Escape "光标在 J10。"
 
+# The levels under 游戏 > 难度 are radio items too; the one chosen plays at
+# once, is told as selected the next time, and level 1 is chosen back.
+level_menu() {
+  xdotool mousemove --window "$win" 20 10 click 1
+  eventually windows_at_least 2 || fail "the game menu did not open"
+  xdotool key --delay 60 Down Down Down Down
+  press Right "初级" "radio button"
+}
+level_menu | tee "$work/levels"
+grep -q "初级.*not selected\|not selected.*初级" "$work/levels" && fail "level 1, which plays, is told as not selected"
+press Down "中级" "not selected radio button"
+press Return "光标在 J10。"
+level_menu >/dev/null
+press Down "中级" "selected radio button" | tee "$work/chosen-level"
+grep -q "not selected" "$work/chosen-level" && fail "the level chosen is told as not selected"
+press Up "初级" "not selected radio button"
+press Return "光标在 J10。"
+
 # Against the top edge the cursor stays, and says so.
 mark=$(said | wc -l)
 xdotool key --delay 60 $(printf 'Up %.0s' {1..12})

@@ -267,9 +267,11 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
   return Ok();
 }
 
-// Settings are taken without a reply. The engine answers at once and keeps
-// next to nothing, so timeouts, time left, memory limits, the game type, the
-// folder and the evaluate cell change nothing. The rule does: the engine
+// Settings are taken without a reply. The searching levels keep each move
+// within timeout_turn and a share of time_left (or timeout_match), and size
+// their table to max_memory; level 1 answers at once and keeps next to
+// nothing, so they change nothing there. The game type, the folder and the
+// evaluate cell change nothing at any level. The rule does: the engine
 // plays freestyle only, and says so at once for any other rule, so that a
 // manager can stop the match instead of losing games on fouls.
 TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -32,6 +33,10 @@ using namespace tavrin;
 namespace {
 
 constexpr int BlinkIntervalMs = 300;
+
+// Each stone of a game against the human, with the time the computer took
+// for its reply: QT_LOGGING_RULES="tavrin.moves.debug=true".
+Q_LOGGING_CATEGORY(lcMoves, "tavrin.moves", QtWarningMsg)
 
 // Said when a key or press must wait for the computer's move.
 const QString ThinkingText = QStringLiteral("计算机正在思考。");
@@ -342,6 +347,13 @@ void TMainForm::HintChanged() {
 }
 
 void TMainForm::StonePlaced(Point cell, CellCode side) {
+  if (side == CellHuman) {
+    replyClock_.start();
+    qCDebug(lcMoves, "black %s", qPrintable(CellName(cell)));
+  } else {
+    qCDebug(lcMoves, "white %s after %lld ms", qPrintable(CellName(cell)),
+            replyClock_.isValid() ? static_cast<long long>(replyClock_.elapsed()) : 0LL);
+  }
   BoardView->Announce(StoneName(side) + QLatin1Char(' ') + CellName(cell) + QStringLiteral("。"));
 }
 

@@ -5,6 +5,7 @@
 // match's; the window shows what the match tells it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QTimer>
@@ -163,6 +164,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
 
   bool centred_ = false;
   bool lastMoveMarks_ = false;
+  QElapsedTimer replyClock_;  // since the human's last stone
   tavrin::TRandom& random_;
   bool enginePlays_ = false;
   int level_ = 1;            // the level that plays
