@@ -11,7 +11,7 @@ set -euo pipefail
 groups=(
   "build    cmake ninja-build g++ qt6-base-dev libxcb1-dev libfontconfig-dev"
   "run      fonts-wqy-microhei qt6-translations-l10n"
-  "speed    ccache"
+  "speed    ccache lld"
   "test     libgtest-dev libgmock-dev libbenchmark-dev"
   "xserver  xvfb xauth xdotool imagemagick x11-utils libx11-dev libxtst-dev libxdamage-dev libxext-dev
             dbus-daemon dbus-bin at-spi2-core openbox weston xwayland qt6-wayland
@@ -21,7 +21,8 @@ groups=(
 )
 # build: compilers, CMake and the libraries the game links
 # run: the Chinese captions and messages, and Qt's own buttons in Chinese
-# speed: the compiler cache, which makes a second build of the same sources quick
+# speed: the compiler cache, which makes a second build of the same sources
+#   quick, and LLVM's linker, which links a program in a fifth of the time
 # test: GoogleTest, GoogleMock and Google Benchmark
 # xserver: the tests in a real X server (screenshots, clicks, the measuring
 #   probe's damage reports and XShm reads, the accessibility bus), under a
