@@ -7,7 +7,7 @@ Usage: scripts/test.sh [--fast]
 
 With no option, the full run, each stage timed:
   1. g++ release build (warnings as errors) of everything, in build/, and
-     beside it, at low priority, the start of a clang build under
+     beside it the start of a clang build under
      AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors)
      of everything and of the engine's fuzz target, in build-sanitize/;
   2. every test of the release build, the end-to-end ones in a real X
@@ -117,14 +117,15 @@ build_release() {
 }
 # Sanitizers at -O1 (the usual level for them: quick tests, exact reports),
 # with line tables for the stack traces; no benchmarks or tools, which no
-# test runs (the release build compiles them). It builds at low priority, on the
-# cores the g++ build and the release tests leave idle.
+# test runs (the release build compiles them). It builds beside the g++
+# build and the release tests at their priority: at a lower one, other
+# busy programs on the machine would starve it and the whole run.
 build_sanitized() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DTAVRIN_WERROR=ON \
     -DTAVRIN_SANITIZE=ON -DTAVRIN_FUZZ=ON -DTAVRIN_BUILD_UI=ON -DTAVRIN_BUILD_BENCH=OFF \
     -DBUILD_TESTING=ON >/dev/null &&
-    nice -n 10 cmake --build build-sanitize -j "$jobs"
+    cmake --build build-sanitize -j "$jobs"
 }
 
 if [[ $fast -eq 1 ]]; then
@@ -134,8 +135,8 @@ if [[ $fast -eq 1 ]]; then
 fi
 
 # The full run is one pipeline on every core: the clang build starts at
-# once, at low priority, beside the g++ build and then beside the release
-# build's tests and the package; the sanitized tests follow it.
+# once, beside the g++ build and then beside the release build's tests and
+# the package; the sanitized tests follow it.
 release_build_beside_sanitized_build() {
   beside sanitized-build timed build_sanitized
   build_release
@@ -143,10 +144,10 @@ release_build_beside_sanitized_build() {
 stage "g++ release build | clang ASan+UBSan build begins" release_build_beside_sanitized_build
 
 # The Debian package, built from HEAD and checked (lintian, the unpacked
-# programs, desktop entry, metainfo, man pages, a game played in Xvfb), at
-# low priority. Its build runs no tests: they run here on the same sources.
+# programs, desktop entry, metainfo, man pages, a game played in Xvfb). Its
+# build runs no tests: they run here on the same sources.
 release_tests_beside_package() {
-  beside package timed env DEB_BUILD_OPTIONS=nocheck nice -n 10 scripts/package.sh
+  beside package timed env DEB_BUILD_OPTIONS=nocheck scripts/package.sh
   ctest --test-dir build --output-on-failure -j "$test_jobs"
   echo "-- clang ASan+UBSan build"
   await sanitized-build 2
