@@ -39,6 +39,10 @@ TEST(Levels, ParseLevelTakesTheNumbersAlone) {
     EXPECT_EQ(ParseLevel(text), std::nullopt) << '"' << text << '"';
 }
 
+// A level's node budget without its time cap, so that a busy machine (or a
+// sanitizer) does not change the moves.
+TSearchLimits NodesOnly(const TLevelMover& mover) { return {0, mover.Limits().Nodes}; }
+
 // A white four open at one end: every level must block it.
 BoardGrid WhiteToBlock() {
   BoardGrid board{};
@@ -53,9 +57,9 @@ TEST(LevelMover, EveryLevelBlocksAFourAndTakesAFive) {
     TSeededRandom random(3);
     TLevelMover mover(level, random, 1);
     EXPECT_EQ(mover.Level(), level);
-    EXPECT_EQ(mover.Choose(WhiteToBlock(), CellWhite, mover.Limits()).Move, (Point{9, 10})) << level;
+    EXPECT_EQ(mover.Choose(WhiteToBlock(), CellWhite, NodesOnly(mover)).Move, (Point{9, 10})) << level;
     // The same four is black's own to finish, from either side.
-    const Point five = *mover.Choose(WhiteToBlock(), CellBlack, mover.Limits()).Move;
+    const Point five = *mover.Choose(WhiteToBlock(), CellBlack, NodesOnly(mover)).Move;
     EXPECT_TRUE(MakesFive(WhiteToBlock(), five.X, five.Y, CellBlack)) << level;
   }
 }
@@ -66,7 +70,7 @@ TEST(LevelMover, AFullBoardHasNoMove) {
   for (int level : {LowestLevel, HighestLevel}) {
     TSeededRandom random(1);
     TLevelMover mover(level, random, 1);
-    EXPECT_EQ(mover.Choose(full, CellWhite, mover.Limits()).Move, std::nullopt) << level;
+    EXPECT_EQ(mover.Choose(full, CellWhite, NodesOnly(mover)).Move, std::nullopt) << level;
   }
 }
 
@@ -80,7 +84,7 @@ std::vector<Point> MovesOfSeed(std::uint64_t seed) {
     BoardGrid board{};
     for (int i = 0; i < stones; ++i) board[8 + i % 3][8 + i * 2 % 5] = i % 2 == 0 ? CellBlack : CellWhite;
     mover.NewGame();
-    moves.push_back(*mover.Choose(board, stones % 2 == 0 ? CellBlack : CellWhite, mover.Limits()).Move);
+    moves.push_back(*mover.Choose(board, stones % 2 == 0 ? CellBlack : CellWhite, NodesOnly(mover)).Move);
   }
   return moves;
 }

@@ -68,7 +68,7 @@ BoardGrid FourOfBlack() {
 
 TEST(SearchPlayerTest, AnswersThroughThePostWithItsRequestId) {
   TQueue loop;
-  TSearchPlayer player(LevelOf(2).Limits, 1, loop.Post());
+  TSearchPlayer player({0, LevelOf(2).Limits.Nodes}, 1, loop.Post());
   TCollect got;
   player.SetListener(&got);
   // Black to move completes five; white to move must block it.

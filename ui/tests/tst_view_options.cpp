@@ -48,7 +48,7 @@ class TConfigFolder {
  public:
   TConfigFolder() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
   ~TConfigFolder() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/nonexistent/tavrin-tests"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/tavrin-tests"));
   }
   QString File() const { return dir_.filePath(QStringLiteral("tavrin/tavrin.conf")); }
   QString Path() const { return dir_.path(); }
