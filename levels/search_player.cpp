@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "levels/search_player.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "levels/levels.h"
@@ -9,6 +11,9 @@
 namespace tavrin {
 
 namespace {
+
+// Kept out of a time cap for handing the answer back to the asker's thread.
+constexpr std::int64_t HandOverMs = 50;
 
 std::uint64_t DrawSeed(TRandom& random) {
   constexpr int Bits = 30;
@@ -43,13 +48,27 @@ void TSearchPlayer::StartGame() {
   if (searcher_) searcher_->Reseed(seed_);
 }
 
-void TSearchPlayer::RequestMove(int requestId, const BoardGrid& board, CellCode side) {
-  Join();  // a search given up is still stopping
+void TSearchPlayer::Prepare() {
   if (!searcher_) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, seed_);
+}
+
+void TSearchPlayer::RequestMove(int requestId, const BoardGrid& board, CellCode side) {
+  const auto asked = std::chrono::steady_clock::now();
+  Join();  // a search given up is still stopping
+  Prepare();
   wanted_->store(requestId);
   stop_ = std::make_shared<std::atomic<bool>>(false);
-  worker_ = std::thread([this, requestId, board, side, wanted = wanted_, stop = stop_] {
-    const TSearchResult result = searcher_->Search(board, side, limits_, stop.get());
+  worker_ = std::thread([this, requestId, board, side, asked, wanted = wanted_, stop = stop_] {
+    TSearchLimits limits = limits_;
+    if (limits.TimeMs > 0) {
+      // The time cap counts from the request: what went before the search
+      // (a search given up, the table, the thread's start) comes out of it,
+      // and the answer's way back to the asker keeps a margin of its own.
+      const auto spent =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+      limits.TimeMs = std::max<std::int64_t>(1, limits.TimeMs - HandOverMs - spent);
+    }
+    const TSearchResult result = searcher_->Search(board, side, limits, stop.get());
     if (wanted->load() != requestId) return;
     // Handed to the asker's thread; the listener is read there, where it
     // lives, and only while the request is still the one wanted.

@@ -24,8 +24,9 @@ using TPost = std::function<void(std::function<void()>)>;
 class TSearchPlayer final : public TPlayer {
  public:
   // Searches within `limits`, breaking ties between moves of equal worth by
-  // `seed`. The table is allocated with the first request, so that a player
-  // never asked costs no memory.
+  // `seed`; a time cap counts from the request to the answer. The table is
+  // made when the player gets ready or at the first request, so that a
+  // player never asked costs no memory.
   TSearchPlayer(const TSearchLimits& limits, std::uint64_t seed, TPost post);
   // The same, with a fresh seed drawn from `random` (which must outlive the
   // player) for each game, so that games differ.
@@ -33,6 +34,9 @@ class TSearchPlayer final : public TPlayer {
   // Stops a search still running and waits for its thread.
   ~TSearchPlayer() override;
 
+  // Makes the search table while the game waits for the human, off the
+  // time of the first reply.
+  void Prepare() override;
   void StartGame() override;
   void RequestMove(int requestId, const BoardGrid& board, CellCode side) override;
   // Stops the search at once; its answer is never delivered.

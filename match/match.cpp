@@ -40,7 +40,11 @@ void TMatch::SetPlayers(TPlayer& white, TPlayer& black) {
   black_->SetListener(this);
   white_->StartGame();
   if (black_ != white_ && mode_ == TMode::Automatic) black_->StartGame();
-  if (wasAwaiting && !game_.GameOver) Request(side);
+  if (game_.GameOver) return;
+  if (wasAwaiting)
+    Request(side);
+  else
+    white_->Prepare();  // while the game waits for the human
 }
 
 void TMatch::Begin() {

@@ -70,7 +70,8 @@ class TMatch final : private TPlayerListener {
 
   // Other players from now on, which must outlive the match (or the next
   // SetPlayers): a move awaited from the old ones is dropped and asked of
-  // the new ones at once. The game on the board goes on.
+  // the new ones at once; otherwise white gets ready. The game on the board
+  // goes on.
   void SetPlayers(TPlayer& white, TPlayer& black);
 
   // Starts a new game of `kind`, dropping any move awaited.
