@@ -16,12 +16,15 @@ namespace {
 // Node budgets, so that a level plays the same everywhere: on mid-game
 // positions about 5 ms, 0.1 s and 0.5 s here (bench/search_bench.cpp). The
 // time caps keep a busy machine's moves as quick as promised; it then plays
-// a little weaker instead of slower.
+// a little weaker instead of slower. The variety lets each game's seed
+// choose among first moves within that many points of the best (an open
+// position is worth about 2,000 to the side to move), so that a game once
+// won cannot simply be replayed.
 constexpr TLevel LevelTable[] = {
     {1, "初级", {}},
-    {2, "中级", {120, 6'000}},
-    {3, "高级", {300, 80'000}},
-    {4, "大师", {1'000, 480'000}},
+    {2, "中级", {120, 6'000, 120}},
+    {3, "高级", {300, 80'000, 80}},
+    {4, "大师", {1'000, 480'000, 60}},
 };
 static_assert(std::size(LevelTable) == HighestLevel - LowestLevel + 1);
 
@@ -61,7 +64,9 @@ TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post) {
 }
 
 std::unique_ptr<TPlayer> MakeHintPlayer(const TPost& post) {
-  return std::make_unique<TSearchPlayer>(LevelOf(HighestLevel).Limits, HintSeed, post);
+  TSearchLimits limits = LevelOf(HighestLevel).Limits;
+  limits.Variety = 0;  // the best move the search sees, always the same
+  return std::make_unique<TSearchPlayer>(limits, HintSeed, post);
 }
 
 TLevelMover::TLevelMover(int level, TRandom& random, std::uint64_t seed)

@@ -46,8 +46,8 @@ std::optional<int> ParseLevel(std::string_view text);
 // The players of a new game in the window: the chain of rules at level 1,
 // the searcher from level 2 up. Chance decisions come from `random`, which
 // must outlive them; a searching level draws a fresh seed from it for each
-// game, so that its choices among moves of equal worth vary from game to
-// game. `post` hands a search's answer back to the asker's thread.
+// game, so that its choices among moves of nearly equal worth vary from
+// game to game. `post` hands a search's answer back to the asker's thread.
 TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post);
 
 // The hint's player: the strongest level, within the same limits, and the
@@ -59,7 +59,7 @@ std::unique_ptr<TPlayer> MakeHintPlayer(const TPost& post);
 class TLevelMover {
  public:
   // `random` draws the chain's chance decisions and must outlive the mover;
-  // `seed` breaks the searcher's ties between moves of equal worth.
+  // `seed` chooses the searcher's moves among those of nearly equal worth.
   TLevelMover(int level, TRandom& random, std::uint64_t seed);
   ~TLevelMover();
 

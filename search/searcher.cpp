@@ -91,9 +91,15 @@ struct TSearcher::TImpl {
 
   void Reseed(std::uint64_t seed) {
     Seed = seed;
-    for (int cell = 0; cell < PaddedCells; ++cell)
-      Tie[cell] = static_cast<std::int32_t>(Mix(seed * 0x2545f4914f6cdd1dULL + static_cast<std::uint64_t>(cell)) & 63);
+    for (int cell = 0; cell < PaddedCells; ++cell) {
+      const std::uint64_t draw = Mix(seed * 0x2545f4914f6cdd1dULL + static_cast<std::uint64_t>(cell));
+      Tie[cell] = static_cast<std::int32_t>(draw & 63);
+      Taste[cell] = static_cast<std::int32_t>((draw >> 6) & 0xffff);
+    }
   }
+
+  // The bonus of a first move under `variety`: 0 to `variety`, by the seed.
+  int Bonus(int cell, int variety) const { return variety <= 0 ? 0 : Taste[cell] % (variety + 1); }
 
   void Resize(std::size_t tableBytes) {
     std::size_t entries = 1;
@@ -178,6 +184,8 @@ struct TSearcher::TImpl {
   std::size_t Mask = 0;
   std::uint16_t Generation = 0;
   std::array<std::int32_t, PaddedCells> Tie{};
+  std::array<std::int32_t, PaddedCells> Taste{};
+  int Variety = 0;
   TMoveList RootMoves;
 };
 
@@ -291,18 +299,22 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
   bestIndex = 0;
   complete = false;
   for (int i = 0; i < RootMoves.Size; ++i) {
+    // A move's worth is its score and its bonus, unless it wins or loses.
+    const int bonus = Bonus(RootMoves.Cells[i], Variety);
+    const auto worth = [bonus](int score) { return score >= WinBound || score <= -WinBound ? score : score + bonus; };
     Position.Make(RootMoves.Cells[i], side);
     int score;
     if (i == 0) {
       score = -Node(depth - 1, -Infinity, Infinity, 1, other);
     } else {
-      score = -Node(depth - 1, -alpha - 1, -alpha, 1, other);
-      if (score > alpha && !Control.Aborted()) score = -Node(depth - 1, -Infinity, -alpha, 1, other);
+      const int bar = std::max(alpha - bonus, -Infinity);  // the score that beats the best so far
+      score = -Node(depth - 1, -bar - 1, -bar, 1, other);
+      if (score > bar && !Control.Aborted()) score = -Node(depth - 1, -Infinity, -bar, 1, other);
     }
     Position.Unmake();
     if (Control.Aborted()) return alpha;
-    if (score > alpha) {
-      alpha = score;
+    if (worth(score) > alpha) {
+      alpha = worth(score);
       bestIndex = i;
     }
   }
@@ -315,6 +327,7 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
   const CellCode other = Opponent(side);
   Position.SetBoard(board);
   Control.Start(limits.Nodes, limits.TimeMs, stop);
+  Variety = limits.Variety;
   NextGeneration();
   Cache.Clear();
   TSearchResult result;

@@ -96,14 +96,20 @@ TEST(Searcher, TakesTheTacticalMoveOfEveryPositionForBothColours) {
            "....OXXX............",
        }), {{8, 10}}, true},
   };
-  for (const TCase& c : cases) {
-    for (CellCode side : {CellBlack, CellWhite}) {
-      const BoardGrid board = side == CellBlack ? c.Board : Swapped(c.Board);
-      TSearcher searcher(SmallTable, 11);
-      const TSearchResult result = searcher.Search(board, side, Quick);
-      EXPECT_NE(std::find(c.Moves.begin(), c.Moves.end(), result.Move), c.Moves.end())
-          << c.Name << " side " << int(side) << ": played " << result.Move.X << "," << result.Move.Y;
-      EXPECT_EQ(result.ForcedWin, c.ForcedWin) << c.Name << " side " << int(side);
+  // A bonus for variety far above any evaluation changes none of them.
+  for (const int variety : {0, 400'000}) {
+    for (const TCase& c : cases) {
+      for (CellCode side : {CellBlack, CellWhite}) {
+        const BoardGrid board = side == CellBlack ? c.Board : Swapped(c.Board);
+        TSearcher searcher(SmallTable, 11);
+        TSearchLimits limits = Quick;
+        limits.Variety = variety;
+        const TSearchResult result = searcher.Search(board, side, limits);
+        EXPECT_NE(std::find(c.Moves.begin(), c.Moves.end(), result.Move), c.Moves.end())
+            << c.Name << " side " << int(side) << " variety " << variety << ": played " << result.Move.X << ","
+            << result.Move.Y;
+        EXPECT_EQ(result.ForcedWin, c.ForcedWin) << c.Name << " side " << int(side) << " variety " << variety;
+      }
     }
   }
 }
@@ -235,6 +241,27 @@ TEST(Searcher, SeedsBreakTiesOnAnOpenBoard) {
     moves.push_back(searcher.Search(board, CellWhite, {0, 3000}).Move);
   }
   EXPECT_NE(std::count(moves.begin(), moves.end(), moves[0]), 8);
+}
+
+// In an opening ties alone rarely change the move; the variety lets the seed
+// choose among the moves of nearly equal worth.
+TEST(Searcher, VarietyLetsTheSeedChooseAmongNearlyEqualMoves) {
+  const auto distinctMoves = [](const BoardGrid& board, int variety) {
+    std::vector<Point> moves;
+    for (std::uint64_t seed = 0; seed < 8; ++seed) {
+      TSearcher searcher(SmallTable, seed);
+      TSearchLimits limits = Quick;
+      limits.Variety = variety;
+      const Point move = searcher.Search(board, CellBlack, limits).Move;
+      if (std::find(moves.begin(), moves.end(), move) == moves.end()) moves.push_back(move);
+    }
+    return moves.size();
+  };
+  // Openings of four to eight stones, black to move.
+  for (const auto& [seed, stones] : {std::pair{2u, 6}, std::pair{6u, 4}, std::pair{2u, 8}}) {
+    const BoardGrid board = RandomPosition(seed, stones);
+    EXPECT_GT(distinctMoves(board, 80), distinctMoves(board, 0)) << "position " << seed << "/" << stones;
+  }
 }
 
 TEST(Searcher, StopsOnTimeAndOnStop) {
