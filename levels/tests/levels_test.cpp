@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "game/random.h"
+#include "levels/tests/boards.h"
 
 namespace tavrin {
 namespace {
@@ -43,24 +44,15 @@ TEST(Levels, ParseLevelTakesTheNumbersAlone) {
 // sanitizer) does not change the moves.
 TSearchLimits NodesOnly(const TLevelMover& mover) { return {0, mover.Limits().Nodes}; }
 
-// A white four open at one end: every level must block it.
-BoardGrid WhiteToBlock() {
-  BoardGrid board{};
-  for (int x = 5; x < 9; ++x) board[x][10] = CellBlack;
-  board[4][10] = CellWhite;
-  board[12][3] = CellWhite;
-  return board;
-}
-
 TEST(LevelMover, EveryLevelBlocksAFourAndTakesAFive) {
   for (int level = LowestLevel; level <= HighestLevel; ++level) {
     TSeededRandom random(3);
     TLevelMover mover(level, random, 1);
     EXPECT_EQ(mover.Level(), level);
-    EXPECT_EQ(mover.Choose(WhiteToBlock(), CellWhite, NodesOnly(mover)).Move, (Point{9, 10})) << level;
+    EXPECT_EQ(mover.Choose(testing::FourOfBlack(), CellWhite, NodesOnly(mover)).Move, (Point{9, 10})) << level;
     // The same four is black's own to finish, from either side.
-    const Point five = *mover.Choose(WhiteToBlock(), CellBlack, NodesOnly(mover)).Move;
-    EXPECT_TRUE(MakesFive(WhiteToBlock(), five.X, five.Y, CellBlack)) << level;
+    const Point five = *mover.Choose(testing::FourOfBlack(), CellBlack, NodesOnly(mover)).Move;
+    EXPECT_TRUE(MakesFive(testing::FourOfBlack(), five.X, five.Y, CellBlack)) << level;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "match/tests/fake_player.h"
 #include "levels/levels.h"
+#include "levels/tests/boards.h"
 #include "match/match.h"
 
 namespace tavrin {
@@ -58,28 +59,20 @@ class TQueue {
   std::deque<std::function<void()>> queue_;
 };
 
-BoardGrid FourOfBlack() {
-  BoardGrid board{};
-  for (int x = 5; x < 9; ++x) board[x][10] = CellBlack;
-  board[4][10] = CellWhite;
-  board[10][12] = CellWhite;
-  return board;
-}
-
 TEST(SearchPlayerTest, AnswersThroughThePostWithItsRequestId) {
   TQueue loop;
   TSearchPlayer player({0, LevelOf(2).Limits.Nodes}, 1, loop.Post());
   TCollect got;
   player.SetListener(&got);
   // Black to move completes five; white to move must block it.
-  player.RequestMove(7, FourOfBlack(), CellBlack);
+  player.RequestMove(7, testing::FourOfBlack(), CellBlack);
   EXPECT_TRUE(got.Moves.empty());  // never inside the call
   ASSERT_TRUE(loop.RunOne());
   ASSERT_EQ(got.Moves.size(), 1u);
   EXPECT_EQ(got.Moves[0].first, 7);
   EXPECT_EQ(got.Moves[0].second, (Point{9, 10}));
 
-  player.RequestMove(8, FourOfBlack(), CellWhite);
+  player.RequestMove(8, testing::FourOfBlack(), CellWhite);
   ASSERT_TRUE(loop.RunOne());
   EXPECT_EQ(got.Moves.back().first, 8);
   EXPECT_EQ(got.Moves.back().second, (Point{9, 10}));
