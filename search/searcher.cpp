@@ -327,7 +327,7 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
   const CellCode other = Opponent(side);
   Position.SetBoard(board);
   Control.Start(limits.Nodes, limits.TimeMs, stop);
-  Variety = limits.Variety;
+  Variety = Position.Stones() < VarietyStones ? limits.Variety : 0;
   NextGeneration();
   Cache.Clear();
   TSearchResult result;

@@ -15,11 +15,14 @@
 
 namespace tavrin {
 
+inline constexpr int VarietyStones = 12;
+
 struct TSearchLimits {
   std::int64_t TimeMs = 0;   // stop after this long; 0 for no time limit
   std::uint64_t Nodes = 0;   // stop after this many nodes; 0 for no limit
   // Up to this many points of the evaluation added to each first move, by
-  // the seed: moves of nearly equal worth are then chosen differently from
+  // the seed, while the board holds fewer than VarietyStones stones: moves
+  // of nearly equal worth in the opening are then chosen differently from
   // seed to seed, so that games differ. Never changes a win or a loss found.
   int Variety = 0;
 };

@@ -262,6 +262,15 @@ TEST(Searcher, VarietyLetsTheSeedChooseAmongNearlyEqualMoves) {
     const BoardGrid board = RandomPosition(seed, stones);
     EXPECT_GT(distinctMoves(board, 80), distinctMoves(board, 0)) << "position " << seed << "/" << stones;
   }
+  // Past the opening the search plays its best for every seed.
+  const BoardGrid later = RandomPosition(2, VarietyStones);
+  for (std::uint64_t seed = 0; seed < 4; ++seed) {
+    TSearchLimits limits = Quick;
+    limits.Variety = 80;
+    EXPECT_EQ(TSearcher(SmallTable, seed).Search(later, CellBlack, limits).Move,
+              TSearcher(SmallTable, seed).Search(later, CellBlack, Quick).Move)
+        << seed;
+  }
 }
 
 TEST(Searcher, StopsOnTimeAndOnStop) {
