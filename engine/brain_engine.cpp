@@ -146,11 +146,16 @@ std::int64_t TBrainEngine::MoveTimeMs() const {
   constexpr std::int64_t Margin = 60;
   std::int64_t ms = 0;
   if (turnMs_ > 0) ms = std::max<std::int64_t>(1, turnMs_ * 9 / 10 - Margin);
-  // Of the match's time left, a share that lasts for the moves to come.
+  // Of the match's time left, a share that lasts for the moves to come: a
+  // game is planned at about 32 moves a side, and never fewer than 12 to
+  // go, so that a long game slows down before it runs out.
   std::int64_t left = leftMs_;
   if (left < 0 && matchMs_ > 0) left = matchMs_;
   if (left >= 0 && left < 2147483647) {
-    const std::int64_t share = std::max<std::int64_t>(1, left / 25 - Margin);
+    int stones = 0;
+    ForEachCell([&](int x, int y) { stones += game_.Board[x][y] != CellEmpty ? 1 : 0; });
+    const std::int64_t movesToGo = std::max(12, 32 - stones / 2);
+    const std::int64_t share = std::max<std::int64_t>(1, left / movesToGo - Margin);
     ms = ms == 0 ? share : std::min(ms, share);
   }
   return ms;
@@ -159,9 +164,11 @@ std::int64_t TBrainEngine::MoveTimeMs() const {
 TSearchLimits TBrainEngine::MoveLimits() const {
   // The level's node budget, and only the manager's clock: the level's own
   // time cap is the window's promise to a player. So a busy machine does not
-  // change the engine's moves, as long as the manager's time allows.
+  // change the engine's moves, as long as the manager's time allows. The
+  // strongest level spends whatever time the manager gives instead.
   TSearchLimits limits = mover_->Limits();
   limits.TimeMs = MoveTimeMs();
+  if (limits.TimeMs > 0 && LevelOf(mover_->Level()).SpendsTheClock) limits.Nodes = 0;
   return limits;
 }
 

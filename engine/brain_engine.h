@@ -41,9 +41,11 @@ class TBrainEngine {
   explicit TBrainEngine(TRandom& random);
 
   // Plays at `level` from now on: 1, the default, is the chain of rules,
-  // which answers at once and ignores the time settings; 2 to 4 search,
+  // which answers at once and ignores the time settings; 2 and 3 search
   // within the level's node budget and within what timeout_turn,
-  // timeout_match and time_left leave, with a table of at most max_memory.
+  // timeout_match and time_left leave; 4 spends what they leave, and keeps
+  // to its budget only when the manager sets no time. Each searching level
+  // keeps its table within max_memory.
   // Without a seed the searching levels still give the same move for the
   // same position, as tournament engines are expected to.
   void SetLevel(int level);
@@ -51,8 +53,8 @@ class TBrainEngine {
   // The search time one move may take now, in milliseconds (0: none set by
   // the manager); for tests.
   std::int64_t MoveTimeMs() const;
-  // The limits the next search runs with: the level's budget, within
-  // MoveTimeMs(); for tests.
+  // The limits the next search runs with: the level's budget within
+  // MoveTimeMs(), or MoveTimeMs() alone at the strongest level; for tests.
   TSearchLimits MoveLimits() const;
 
   // Handles one input line, with or without its line end.

@@ -25,7 +25,7 @@ constexpr TLevel LevelTable[] = {
     {1, "初级", {}},
     {2, "中级", {120, 6'000, 120}},
     {3, "高级", {300, 80'000, 60}},
-    {4, "大师", {1'000, 640'000, 30}},
+    {4, "大师", {1'000, 640'000, 30}, true},
 };
 static_assert(std::size(LevelTable) == HighestLevel - LowestLevel + 1);
 

@@ -27,6 +27,9 @@ struct TLevel {
   int Number;
   std::string_view Name;  // as the game's menu shows it (UTF-8)
   TSearchLimits Limits;   // none for the chain of rules
+  // Under a tournament manager's clock the level spends the time it is
+  // given instead of stopping at its node budget.
+  bool SpendsTheClock = false;
   bool Searches() const { return Limits.Nodes > 0; }
 };
 

@@ -180,8 +180,9 @@ TEST(BrainEngine, SearchingLevelsTakeTheirTimeFromTheManager) {
       {1, {"INFO timeout_turn 1000", "INFO time_left 5000"}, 0},
       {4, {}, 0},  // nothing said: the level's own budget
       {4, {"INFO timeout_turn 1000"}, 840},
-      {4, {"INFO timeout_turn 1000", "INFO timeout_match 180000", "INFO time_left 5000"}, 140},
-      {3, {"INFO timeout_match 100000"}, 3940},
+      // An empty board: the time left is shared over 32 moves.
+      {4, {"INFO timeout_turn 1000", "INFO timeout_match 180000", "INFO time_left 5000"}, 96},
+      {3, {"INFO timeout_match 100000"}, 3065},
       {2, {"INFO time_left 2147483647", "INFO timeout_turn 0"}, 0},  // no limit at all
       {4, {"INFO timeout_turn 5"}, 1},
       {4, {"INFO timeout_turn soon"}, 0},
@@ -211,10 +212,15 @@ TEST(BrainEngine, SearchesEndOnTheirNodeBudget) {
     EXPECT_EQ(unseeded.MoveLimits().TimeMs, 0) << level;
     EXPECT_EQ(unseeded.MoveLimits().Nodes, LevelOf(level).Limits.Nodes) << level;
   }
-  TBrainEngine told(7u);
-  told.SetLevel(4);
-  EXPECT_EQ(Feed(told, {"START 20", "INFO timeout_turn 1000"}), std::vector<std::string>{"OK"});
-  EXPECT_EQ(told.MoveLimits().TimeMs, 840);
+  // Told a time, the strongest level spends it; the others keep their
+  // budget within it.
+  for (int level = 2; level <= HighestLevel; ++level) {
+    TBrainEngine told(7u);
+    told.SetLevel(level);
+    EXPECT_EQ(Feed(told, {"START 20", "INFO timeout_turn 1000"}), std::vector<std::string>{"OK"});
+    EXPECT_EQ(told.MoveLimits().TimeMs, 840) << level;
+    EXPECT_EQ(told.MoveLimits().Nodes, level == HighestLevel ? 0 : LevelOf(level).Limits.Nodes) << level;
+  }
 }
 
 TEST(BrainEngine, SearchingLevelsPlayLegalMovesAndTakeTheirWin) {
