@@ -9,6 +9,8 @@
 #include "search/searcher.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "search/control.h"
@@ -104,14 +106,17 @@ struct TSearcher::TImpl {
   void Resize(std::size_t tableBytes) {
     std::size_t entries = 1;
     while (entries * 2 * sizeof(TTableEntry) <= tableBytes) entries *= 2;
-    Table.assign(entries, TTableEntry{});
-    Table.shrink_to_fit();
     Mask = entries - 1;
-    Generation = 0;
+    Clear();
   }
 
+  // A table of zero bytes (no entry of any generation) from the system's
+  // zeroed pages: nothing is written now, so even a large table costs no
+  // time and takes memory only as the search reaches it.
   void Clear() {
-    std::fill(Table.begin(), Table.end(), TTableEntry{});
+    Table.reset();  // the old table goes before the new one comes
+    Table.reset(static_cast<TTableEntry*>(std::calloc(Mask + 1, sizeof(TTableEntry))));
+    if (!Table) throw std::bad_alloc();
     Generation = 0;
   }
 
@@ -119,7 +124,7 @@ struct TSearcher::TImpl {
   // read, so that a search gives the same answer whatever came before it.
   void NextGeneration() {
     if (++Generation == 0) {
-      std::fill(Table.begin(), Table.end(), TTableEntry{});
+      Clear();
       Generation = 1;
     }
   }
@@ -180,7 +185,10 @@ struct TSearcher::TImpl {
   TPosition Position;
   TControl Control;
   TThreatCache Cache;
-  std::vector<TTableEntry> Table;
+  struct TFree {
+    void operator()(TTableEntry* table) const { std::free(table); }
+  };
+  std::unique_ptr<TTableEntry[], TFree> Table;
   std::size_t Mask = 0;
   std::uint16_t Generation = 0;
   std::array<std::int32_t, PaddedCells> Tie{};
