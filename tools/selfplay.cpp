@@ -22,6 +22,7 @@
 #include "game/game_state.h"
 #include "game/random.h"
 #include "levels/levels.h"
+#include "tools/elo.h"
 
 namespace tavrin {
 namespace {
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
   std::printf("level %d against level %d, %d games: %d wins (%d as black, %d as white), %d losses, %d draws: %.1f%%\n",
               levelA, levelB, games, tally.Wins, tally.WinsAsBlack, tally.WinsAsWhite, tally.Losses, tally.Draws,
               score);
+  const TElo elo = EloOf(tally.Wins, tally.Losses, tally.Draws);
+  std::printf("Elo difference %+.0f (95 %% interval %+.0f to %+.0f)\n", elo.Elo, elo.Low, elo.High);
   if (tally.FalseClaims > 0) std::printf("forced wins claimed and not won: %d games\n", tally.FalseClaims);
   return 0;
 }
