@@ -23,7 +23,7 @@ using TPost = std::function<void(std::function<void()>)>;
 
 class TSearchPlayer final : public TPlayer {
  public:
-  // Searches within `limits`, breaking ties between moves of equal worth by
+  // Searches within `limits`, choosing among moves of nearly equal worth by
   // `seed`; a time cap counts from the request to the answer. The table is
   // made when the player gets ready or at the first request, so that a
   // player never asked costs no memory.

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
-#include <vector>
 
 #include "search/control.h"
 #include "search/position.h"
@@ -92,7 +91,6 @@ struct TSearcher::TImpl {
   }
 
   void Reseed(std::uint64_t seed) {
-    Seed = seed;
     for (int cell = 0; cell < PaddedCells; ++cell) {
       const std::uint64_t draw = Mix(seed * 0x2545f4914f6cdd1dULL + static_cast<std::uint64_t>(cell));
       Tie[cell] = static_cast<std::int32_t>(draw & 63);
@@ -100,8 +98,8 @@ struct TSearcher::TImpl {
     }
   }
 
-  // The bonus of a first move under `variety`: 0 to `variety`, by the seed.
-  int Bonus(int cell, int variety) const { return variety <= 0 ? 0 : Taste[cell] % (variety + 1); }
+  // The bonus of a first move in this search: 0 to Variety, by the seed.
+  int Bonus(int cell) const { return Variety <= 0 ? 0 : Taste[cell] % (Variety + 1); }
 
   void Resize(std::size_t tableBytes) {
     std::size_t entries = 1;
@@ -181,7 +179,6 @@ struct TSearcher::TImpl {
   int Node(int depth, int alpha, int beta, int ply, CellCode side);
   int RootIteration(int depth, CellCode side, int& bestIndex, bool& complete);
 
-  std::uint64_t Seed;
   TPosition Position;
   TControl Control;
   TThreatCache Cache;
@@ -308,7 +305,7 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
   complete = false;
   for (int i = 0; i < RootMoves.Size; ++i) {
     // A move's worth is its score and its bonus, unless it wins or loses.
-    const int bonus = Bonus(RootMoves.Cells[i], Variety);
+    const int bonus = Bonus(RootMoves.Cells[i]);
     const auto worth = [bonus](int score) { return score >= WinBound || score <= -WinBound ? score : score + bonus; };
     Position.Make(RootMoves.Cells[i], side);
     int score;

@@ -196,11 +196,10 @@ int main(int argc, char** argv) {
   for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
   for (std::thread& t : threads) t.join();
 
-  const double score = 100.0 * (tally.Wins + 0.5 * tally.Draws) / games;
+  const TElo elo = EloOf(tally.Wins, tally.Losses, tally.Draws);
   std::printf("level %d against level %d, %d games: %d wins (%d as black, %d as white), %d losses, %d draws: %.1f%%\n",
               levelA, levelB, games, tally.Wins, tally.WinsAsBlack, tally.WinsAsWhite, tally.Losses, tally.Draws,
-              score);
-  const TElo elo = EloOf(tally.Wins, tally.Losses, tally.Draws);
+              100.0 * elo.Score);
   std::printf("Elo difference %+.0f (95 %% interval %+.0f to %+.0f)\n", elo.Elo, elo.Low, elo.High);
   if (tally.FalseClaims > 0) std::printf("forced wins claimed and not won: %d games\n", tally.FalseClaims);
   return 0;
