@@ -165,10 +165,12 @@ TSearchLimits TBrainEngine::MoveLimits() const {
   // The level's node budget, and only the manager's clock: the level's own
   // time cap is the window's promise to a player. So a busy machine does not
   // change the engine's moves, as long as the manager's time allows. The
-  // strongest level spends whatever time the manager gives instead.
+  // strongest level spends whatever time the manager gives instead. A node
+  // limit from the manager takes the budget's place at every searching level.
   TSearchLimits limits = mover_->Limits();
   limits.TimeMs = MoveTimeMs();
   if (limits.TimeMs > 0 && LevelOf(mover_->Level()).SpendsTheClock) limits.Nodes = 0;
+  if (maxNodes_ > 0 && mover_->Limits().Nodes > 0) limits.Nodes = maxNodes_;
   return limits;
 }
 
@@ -293,6 +295,7 @@ TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
     if (number && EqualsIgnoringCase(key, "timeout_turn")) turnMs_ = value;
     if (number && EqualsIgnoringCase(key, "timeout_match")) matchMs_ = value;
     if (number && EqualsIgnoringCase(key, "time_left")) leftMs_ = value;
+    if (number && EqualsIgnoringCase(key, "max_node")) maxNodes_ = static_cast<std::uint64_t>(value);
     if (number && EqualsIgnoringCase(key, "max_memory")) {
       // The table takes what is left beside the program's own few MiB;
       // 0 means no limit.

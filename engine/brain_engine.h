@@ -44,8 +44,9 @@ class TBrainEngine {
   // which answers at once and ignores the time settings; 2 and 3 search
   // within the level's node budget and within what timeout_turn,
   // timeout_match and time_left leave; 4 spends what they leave, and keeps
-  // to its budget only when the manager sets no time. Each searching level
-  // keeps its table within max_memory.
+  // to its budget only when the manager sets no time. max_node takes the
+  // place of the budget. Each searching level keeps its table within
+  // max_memory.
   // Without a seed the searching levels still give the same move for the
   // same position, as tournament engines are expected to.
   void SetLevel(int level);
@@ -126,6 +127,7 @@ class TBrainEngine {
   std::int64_t turnMs_ = 0;    // timeout_turn; 0 for none given
   std::int64_t matchMs_ = 0;   // timeout_match; 0 for no limit
   std::int64_t leftMs_ = -1;   // time_left; -1 for none given
+  std::uint64_t maxNodes_ = 0; // max_node; 0 for none given
 };
 
 }  // namespace tavrin

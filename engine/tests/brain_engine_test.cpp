@@ -220,7 +220,15 @@ TEST(BrainEngine, SearchesEndOnTheirNodeBudget) {
     EXPECT_EQ(Feed(told, {"START 20", "INFO timeout_turn 1000"}), std::vector<std::string>{"OK"});
     EXPECT_EQ(told.MoveLimits().TimeMs, 840) << level;
     EXPECT_EQ(told.MoveLimits().Nodes, level == HighestLevel ? 0 : LevelOf(level).Limits.Nodes) << level;
+    // A node limit from the manager takes the budget's place, clock or not.
+    EXPECT_EQ(Feed(told, {"INFO max_node 5000"}), std::vector<std::string>{});
+    EXPECT_EQ(told.MoveLimits().Nodes, 5000u) << level;
+    EXPECT_EQ(told.MoveLimits().TimeMs, 840) << level;
   }
+  TScriptedRandom random({});
+  TBrainEngine chain(random);
+  EXPECT_EQ(Feed(chain, {"START 20", "INFO max_node 5000"}), std::vector<std::string>{"OK"});
+  EXPECT_EQ(chain.MoveLimits().Nodes, 0u);
 }
 
 TEST(BrainEngine, SearchingLevelsPlayLegalMovesAndTakeTheirWin) {
