@@ -88,6 +88,7 @@ void TPosition::SetBoard(const BoardGrid& board) {
   stoneCount_ = 0;
   hash_ = 0;
   for (auto& counts : shapeCounts_) counts.fill(0);
+  for (auto& counts : lineKinds_) counts.fill(0);
   totals_.fill(0);
   for (auto& side : shapes_) side.fill(TShape::Quiet);
   for (auto& side : values_) side.fill(0);
@@ -132,6 +133,10 @@ void TPosition::Count(int cell, int sign) {
     shapeCounts_[s][static_cast<int>(shapes_[s][cell])] += sign;
     totals_[s] += sign * values_[s][cell];
   }
+  for (const TLinePair pair : lines_[cell]) {
+    lineKinds_[0][static_cast<int>(pair.Black)] += sign;
+    lineKinds_[1][static_cast<int>(pair.White)] += sign;
+  }
 }
 
 void TPosition::Reshape(int s, int cell) {
@@ -170,6 +175,8 @@ void TPosition::RefreshLine(int cell, int dir) {
     const int n = static_cast<int>(now[s]), b = static_cast<int>(before[s]);
     shapeCounts_[s][static_cast<int>(shapes_[s][cell])] -= 1;
     totals_[s] -= values_[s][cell];
+    --lineKinds_[s][b];
+    ++lineKinds_[s][n];
     lineCounts_[s][cell] = static_cast<std::uint16_t>(lineCounts_[s][cell] + LineCount[n] - LineCount[b]);
     lineValues_[s][cell] += LineValues[n] - LineValues[b];
     Reshape(s, cell);
@@ -223,7 +230,8 @@ bool TPosition::MatchesRescan() const {
   TPosition fresh;
   fresh.SetBoard(Grid());
   if (fresh.hash_ != hash_ || fresh.stoneCount_ != stoneCount_) return false;
-  if (fresh.shapeCounts_ != shapeCounts_ || fresh.totals_ != totals_) return false;
+  if (fresh.shapeCounts_ != shapeCounts_ || fresh.totals_ != totals_ || fresh.lineKinds_ != lineKinds_)
+    return false;
   for (int cell : BoardCells()) {
     if (fresh.keys_[cell] != keys_[cell] || fresh.near_[cell] != near_[cell]) return false;
     if (cells_[cell] != CellEmpty) continue;

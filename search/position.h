@@ -65,6 +65,8 @@ class TPosition {
   }
   // Sum of the values of the empty cells for `side`.
   std::int64_t Total(CellCode side) const { return totals_[SideIndex(side)]; }
+  // How many lines through empty cells (four a cell) have `line` for `side`.
+  int CountOfLines(CellCode side, TLine line) const { return lineKinds_[SideIndex(side)][static_cast<int>(line)]; }
 
   std::uint64_t Hash() const { return hash_; }
   int Stones() const { return stoneCount_; }
@@ -99,6 +101,7 @@ class TPosition {
   std::array<std::array<std::int32_t, PaddedCells>, 2> values_{};
   std::array<std::uint8_t, PaddedCells> near_{};
   std::array<std::array<int, ShapeKinds>, 2> shapeCounts_{};
+  std::array<std::array<int, LineKinds>, 2> lineKinds_{};
   std::array<std::int64_t, 2> totals_{};
   std::array<std::int16_t, BoardSize * BoardSize> history_{};
   int stoneCount_ = 0;

@@ -13,6 +13,7 @@
 #include <new>
 
 #include "search/control.h"
+#include "search/evaluation.h"
 #include "search/position.h"
 #include "search/ranked_cells.h"
 #include "search/threats.h"
@@ -147,12 +148,7 @@ struct TSearcher::TImpl {
     e.Bound = bound;
   }
 
-  // The side to move plays next: its chances count half as much again as
-  // the opponent's.
-  int Evaluate(CellCode side) const {
-    const std::int64_t diff = (Position.Total(side) * 3 - Position.Total(Opponent(side)) * 2) / 2;
-    return static_cast<int>(std::clamp<std::int64_t>(diff, -EvalLimit, EvalLimit));
-  }
+  int Evaluate(CellCode side) const { return std::clamp(tavrin::Evaluate(Position, side), -EvalLimit, EvalLimit); }
 
   int Rank(CellCode side, int cell) const {
     const int attack = Position.ValueAt(side, cell);
