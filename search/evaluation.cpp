@@ -7,9 +7,9 @@ namespace tavrin {
 namespace {
 
 // By line pattern (none, closed one, open one, closed two, open two, closed
-// three, open three, four, open four, five) and by shape (quiet, three,
-// double three, four, four-three, open four, five), for the mover and
-// then for the opponent.
+// three, open three, four, open four, five), by shape (quiet, three, double
+// three, four, four-three, open four, five) and by pair of strongest lines
+// (see PairOf), for the mover and then for the opponent.
 constexpr TWeights Tuned = {
     // the mover's lines
     0, 3, 9, 12, 36, 36, 120, 135, 900, 9000,
@@ -19,6 +19,12 @@ constexpr TWeights Tuned = {
     0, 0, 480, 0, 1500, 3600, 18000,
     // the opponent's shapes
     0, 0, -320, 0, -1000, -2400, -12000,
+    // the mover's pairs
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // the opponent's pairs
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
 }  // namespace
@@ -32,7 +38,9 @@ TFeatures FeaturesOf(const TPosition& position, CellCode side) {
     for (int line = 0; line < LineKinds; ++line)
       features[s * LineKinds + line] = position.CountOfLines(sides[s], static_cast<TLine>(line));
     for (int shape = 0; shape < ShapeKinds; ++shape)
-      features[2 * LineKinds + s * ShapeKinds + shape] = position.ShapeCount(sides[s], static_cast<TShape>(shape));
+      features[ShapeFeatures + s * ShapeKinds + shape] = position.ShapeCount(sides[s], static_cast<TShape>(shape));
+    for (int pair = 0; pair < PairKinds; ++pair)
+      features[PairFeatures + s * PairKinds + pair] = position.CountOfPairs(sides[s], pair);
   }
   return features;
 }

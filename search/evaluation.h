@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The evaluation of a quiet position: for the side to move and for its
-// opponent, how many lines through empty cells make each line pattern and
-// how many empty cells make each threat shape, each count with its weight.
+// opponent, how many lines through empty cells make each line pattern, how
+// many empty cells make each threat shape and each pair of strongest lines,
+// each count with its weight.
 // The weights are tuned by tavrin-tune from the results of games.
 #pragma once
 
@@ -13,8 +14,11 @@
 namespace tavrin {
 
 // The features, in the order of the weights: the mover's line counts, the
-// opponent's line counts, the mover's shape counts, the opponent's.
-inline constexpr int FeatureCount = 2 * LineKinds + 2 * ShapeKinds;
+// opponent's, the mover's shape counts, the opponent's, the mover's pair
+// counts, the opponent's.
+inline constexpr int FeatureCount = 2 * LineKinds + 2 * ShapeKinds + 2 * PairKinds;
+inline constexpr int ShapeFeatures = 2 * LineKinds;
+inline constexpr int PairFeatures = ShapeFeatures + 2 * ShapeKinds;
 using TFeatures = std::array<int, FeatureCount>;
 using TWeights = std::array<int, FeatureCount>;
 

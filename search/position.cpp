@@ -89,6 +89,8 @@ void TPosition::SetBoard(const BoardGrid& board) {
   hash_ = 0;
   for (auto& counts : shapeCounts_) counts.fill(0);
   for (auto& counts : lineKinds_) counts.fill(0);
+  for (auto& counts : pairKinds_) counts.fill(0);
+  for (auto& side : pairs_) side.fill(0);
   totals_.fill(0);
   for (auto& side : shapes_) side.fill(TShape::Quiet);
   for (auto& side : values_) side.fill(0);
@@ -137,6 +139,21 @@ void TPosition::Count(int cell, int sign) {
     lineKinds_[0][static_cast<int>(pair.Black)] += sign;
     lineKinds_[1][static_cast<int>(pair.White)] += sign;
   }
+  for (int s = 0; s < 2; ++s) pairKinds_[s][pairs_[s][cell]] += sign;
+}
+
+void TPosition::UpdatePair(int s, int cell) {
+  int a = 0, b = 0;
+  for (const TLinePair pair : lines_[cell]) {
+    const int line = static_cast<int>(s == 0 ? pair.Black : pair.White);
+    if (line > a) {
+      b = a;
+      a = line;
+    } else if (line > b) {
+      b = line;
+    }
+  }
+  pairs_[s][cell] = static_cast<std::uint8_t>(PairOf(a, b));
 }
 
 void TPosition::Reshape(int s, int cell) {
@@ -161,6 +178,7 @@ void TPosition::RefreshCell(int cell) {
     lineCounts_[s][cell] = counts[s];
     lineValues_[s][cell] = sums[s];
     Reshape(s, cell);
+    UpdatePair(s, cell);
   }
 }
 
@@ -177,6 +195,9 @@ void TPosition::RefreshLine(int cell, int dir) {
     totals_[s] -= values_[s][cell];
     --lineKinds_[s][b];
     ++lineKinds_[s][n];
+    --pairKinds_[s][pairs_[s][cell]];
+    UpdatePair(s, cell);
+    ++pairKinds_[s][pairs_[s][cell]];
     lineCounts_[s][cell] = static_cast<std::uint16_t>(lineCounts_[s][cell] + LineCount[n] - LineCount[b]);
     lineValues_[s][cell] += LineValues[n] - LineValues[b];
     Reshape(s, cell);
@@ -230,7 +251,8 @@ bool TPosition::MatchesRescan() const {
   TPosition fresh;
   fresh.SetBoard(Grid());
   if (fresh.hash_ != hash_ || fresh.stoneCount_ != stoneCount_) return false;
-  if (fresh.shapeCounts_ != shapeCounts_ || fresh.totals_ != totals_ || fresh.lineKinds_ != lineKinds_)
+  if (fresh.shapeCounts_ != shapeCounts_ || fresh.totals_ != totals_ || fresh.lineKinds_ != lineKinds_ ||
+      fresh.pairKinds_ != pairKinds_)
     return false;
   for (int cell : BoardCells()) {
     if (fresh.keys_[cell] != keys_[cell] || fresh.near_[cell] != near_[cell]) return false;

@@ -37,6 +37,11 @@ constexpr CellCode Opponent(CellCode side) { return side == CellBlack ? CellWhit
 // What a cell is worth to a side, from its four line patterns and its shape.
 int CellValue(const std::array<TLine, 4>& lines, TShape shape);
 
+// A cell's two strongest line patterns for a side, as one number: the
+// stronger a, the other b, numbered a * (a + 1) / 2 + b.
+inline constexpr int PairKinds = LineKinds * (LineKinds + 1) / 2;
+constexpr int PairOf(int a, int b) { return a < b ? PairOf(b, a) : a * (a + 1) / 2 + b; }
+
 class TPosition {
  public:
   TPosition();
@@ -67,6 +72,8 @@ class TPosition {
   std::int64_t Total(CellCode side) const { return totals_[SideIndex(side)]; }
   // How many lines through empty cells (four a cell) have `line` for `side`.
   int CountOfLines(CellCode side, TLine line) const { return lineKinds_[SideIndex(side)][static_cast<int>(line)]; }
+  // How many empty cells have the pair of strongest lines `pair` for `side`.
+  int CountOfPairs(CellCode side, int pair) const { return pairKinds_[SideIndex(side)][pair]; }
 
   std::uint64_t Hash() const { return hash_; }
   int Stones() const { return stoneCount_; }
@@ -87,6 +94,8 @@ class TPosition {
   void RefreshLine(int cell, int dir);
   void RefreshCell(int cell);
   void Reshape(int s, int cell);
+  // Works out the cell's pair of strongest lines for side index `s`.
+  void UpdatePair(int s, int cell);
   void Count(int cell, int sign);
   void Toggle(int cell, CellCode side);
 
@@ -102,6 +111,8 @@ class TPosition {
   std::array<std::uint8_t, PaddedCells> near_{};
   std::array<std::array<int, ShapeKinds>, 2> shapeCounts_{};
   std::array<std::array<int, LineKinds>, 2> lineKinds_{};
+  std::array<std::array<std::uint8_t, PaddedCells>, 2> pairs_{};
+  std::array<std::array<int, PairKinds>, 2> pairKinds_{};
   std::array<std::int64_t, 2> totals_{};
   std::array<std::int16_t, BoardSize * BoardSize> history_{};
   int stoneCount_ = 0;

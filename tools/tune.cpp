@@ -122,11 +122,14 @@ bool Read(const char* path, std::vector<TPositionSample>& samples) {
 }
 
 void PrintWeights(const std::array<double, FeatureCount>& w) {
-  const char* groups[4] = {"the mover's lines", "the opponent's lines", "the mover's shapes", "the opponent's shapes"};
-  const int starts[5] = {0, LineKinds, 2 * LineKinds, 2 * LineKinds + ShapeKinds, FeatureCount};
-  for (int g = 0; g < 4; ++g) {
+  const char* groups[6] = {"the mover's lines",  "the opponent's lines", "the mover's shapes",
+                           "the opponent's shapes", "the mover's pairs",    "the opponent's pairs"};
+  const int starts[7] = {0, LineKinds, ShapeFeatures, ShapeFeatures + ShapeKinds, PairFeatures,
+                         PairFeatures + PairKinds, FeatureCount};
+  for (int g = 0; g < 6; ++g) {
     std::printf("    // %s\n   ", groups[g]);
-    for (int i = starts[g]; i < starts[g + 1]; ++i) std::printf(" %ld,", std::lround(w[i]));
+    for (int i = starts[g]; i < starts[g + 1]; ++i)
+      std::printf(" %ld,%s", std::lround(w[i]), (i - starts[g]) % 12 == 11 && i + 1 < starts[g + 1] ? "\n   " : "");
     std::printf("\n");
   }
 }
@@ -155,8 +158,13 @@ int Fit(const std::vector<const char*>& paths, int epochs, double rate) {
   for (int s = 0; s < 2; ++s) {
     free[s * LineKinds + static_cast<int>(TLine::None)] = false;
     free[s * LineKinds + static_cast<int>(TLine::Five)] = false;
-    free[2 * LineKinds + s * ShapeKinds + static_cast<int>(TShape::Quiet)] = false;
-    free[2 * LineKinds + s * ShapeKinds + static_cast<int>(TShape::Five)] = false;
+    free[ShapeFeatures + s * ShapeKinds + static_cast<int>(TShape::Quiet)] = false;
+    free[ShapeFeatures + s * ShapeKinds + static_cast<int>(TShape::Five)] = false;
+    // Pairs with a five never stand in a quiet position, and the pair of
+    // no lines says nothing.
+    for (int other = 0; other < LineKinds; ++other)
+      free[PairFeatures + s * PairKinds + PairOf(static_cast<int>(TLine::Five), other)] = false;
+    free[PairFeatures + s * PairKinds + PairOf(0, 0)] = false;
   }
   weights = tuner.Fit(weights, free, k, epochs, rate);
   std::fprintf(stderr, "tuned: error %.5f, aside %.5f\n", tuner.Loss(weights, k), checker.Loss(weights, k));
