@@ -6,6 +6,10 @@
 //
 //   tavrin-tune play --games 1000 --nodes 6000 [--jobs 2] [--seed 1] > positions.txt
 //
+// or reads the games of match records (SGF, as tavrin-match writes them):
+//
+//   tavrin-tune games match.sgf [more.sgf...] > positions.txt
+//
 // Then it fits the weights to those results and prints them as the table
 // in search/evaluation.cpp:
 //
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -87,20 +92,72 @@ std::vector<TPositionSample> PlayGame(std::uint64_t seed, std::uint64_t nodes) {
   return samples;
 }
 
+std::string SamplesText(const std::vector<TPositionSample>& samples) {
+  std::ostringstream text;
+  for (const TPositionSample& s : samples) {
+    text << s.Result;
+    for (int f : s.Features) text << ' ' << f;
+    text << '\n';
+  }
+  return text.str();
+}
+
+// The quiet positions of one recorded game, `moves` in order from black's
+// first, won by `winner` (CellEmpty for a draw).
+std::vector<TPositionSample> GameSamples(const std::vector<Point>& moves, CellCode winner) {
+  std::vector<TPositionSample> samples;
+  BoardGrid board{};
+  TPosition position;
+  CellCode side = CellBlack;
+  for (const Point move : moves) {
+    if (!OnBoard(move) || board[move.X][move.Y] != CellEmpty) break;
+    board[move.X][move.Y] = side;
+    side = Opponent(side);
+    position.SetBoard(board);
+    if (IsQuiet(position, side))
+      samples.push_back({FeaturesOf(position, side), winner == CellEmpty ? 0.5f : winner == side ? 1.0f : 0.0f});
+  }
+  return samples;
+}
+
+// Every game of the SGF files: its moves (;B[xy] and ;W[xy], letters from
+// a) and its result (RE[B+...] or RE[W+...], else a draw).
+int Games(const std::vector<const char*>& paths) {
+  for (const char* path : paths) {
+    std::ifstream in(path);
+    if (!in) {
+      std::fprintf(stderr, "cannot read %s\n", path);
+      return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t start = text.find("(;"); start != std::string::npos;) {
+      const std::size_t end = text.find("(;", start + 2);
+      const std::string game = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      const std::size_t result = game.find("RE[");
+      const CellCode winner = result == std::string::npos ? CellEmpty
+                              : game.compare(result + 3, 2, "B+") == 0 ? CellBlack
+                              : game.compare(result + 3, 2, "W+") == 0 ? CellWhite
+                                                                       : CellEmpty;
+      std::vector<Point> moves;
+      for (std::size_t at = 0; at + 5 < game.size(); ++at)
+        if (game[at] == ';' && (game[at + 1] == 'B' || game[at + 1] == 'W') && game[at + 2] == '[' &&
+            game[at + 5] == ']')
+          moves.push_back({game[at + 3] - 'a', game[at + 4] - 'a'});
+      std::fputs(SamplesText(GameSamples(moves, winner)).c_str(), stdout);
+      start = end;
+    }
+  }
+  return 0;
+}
+
 int Play(int games, std::uint64_t nodes, int jobs, std::uint64_t seed) {
   std::mutex lock;
   std::atomic<int> next{0};
   const auto worker = [&] {
     for (int game = next++; game < games; game = next++) {
-      const auto samples = PlayGame(seed * 1000003 + static_cast<std::uint64_t>(game), nodes);
-      std::ostringstream text;
-      for (const TPositionSample& s : samples) {
-        text << s.Result;
-        for (int f : s.Features) text << ' ' << f;
-        text << '\n';
-      }
+      const std::string text = SamplesText(PlayGame(seed * 1000003 + static_cast<std::uint64_t>(game), nodes));
       std::lock_guard<std::mutex> guard(lock);
-      std::fputs(text.str().c_str(), stdout);
+      std::fputs(text.c_str(), stdout);
     }
   };
   std::vector<std::thread> threads;
@@ -175,6 +232,7 @@ int Fit(const std::vector<const char*>& paths, int epochs, double rate) {
 int Usage() {
   std::fprintf(stderr,
                "usage: tavrin-tune play [--games N] [--nodes N] [--jobs N] [--seed N] > positions.txt\n"
+               "       tavrin-tune games SGF... > positions.txt\n"
                "       tavrin-tune fit FILE... [--epochs N] [--rate R]\n");
   return 2;
 }
@@ -205,12 +263,13 @@ int main(int argc, char** argv) {
       epochs = std::atoi(argv[++i]);
     else if (arg == "--rate" && hasValue)
       rate = std::atof(argv[++i]);
-    else if (mode == "fit" && arg.rfind("--", 0) != 0)
+    else if ((mode == "fit" || mode == "games") && arg.rfind("--", 0) != 0)
       paths.push_back(argv[i]);
     else
       return Usage();
   }
   if (mode == "play" && games >= 1 && jobs >= 1 && nodes >= 1) return Play(games, nodes, jobs, seed);
   if (mode == "fit" && !paths.empty() && epochs >= 1 && rate > 0) return Fit(paths, epochs, rate);
+  if (mode == "games" && !paths.empty()) return Games(paths);
   return Usage();
 }
