@@ -13,7 +13,7 @@
 // Then it fits the weights to those results and prints them as the table
 // in search/evaluation.cpp:
 //
-//   tavrin-tune fit positions.txt [more.txt...] [--epochs 400] [--rate 2]
+//   tavrin-tune fit positions.txt [more.txt...] [--epochs 400] [--rate 2] [--pull 0]
 //
 // The games start from three stones drawn at random (from the seed) within
 // three cells of the middle, and the searcher varies its opening moves by
@@ -191,7 +191,7 @@ void PrintWeights(const std::array<double, FeatureCount>& w) {
   }
 }
 
-int Fit(const std::vector<const char*>& paths, int epochs, double rate) {
+int Fit(const std::vector<const char*>& paths, int epochs, double rate, double pull) {
   std::vector<TPositionSample> samples;
   for (const char* path : paths)
     if (!Read(path, samples)) {
@@ -223,7 +223,7 @@ int Fit(const std::vector<const char*>& paths, int epochs, double rate) {
       free[PairFeatures + s * PairKinds + PairOf(static_cast<int>(TLine::Five), other)] = false;
     free[PairFeatures + s * PairKinds + PairOf(0, 0)] = false;
   }
-  weights = tuner.Fit(weights, free, k, epochs, rate);
+  weights = tuner.Fit(weights, free, k, epochs, rate, pull);
   std::fprintf(stderr, "tuned: error %.5f, aside %.5f\n", tuner.Loss(weights, k), checker.Loss(weights, k));
   PrintWeights(weights);
   return 0;
@@ -233,7 +233,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tavrin-tune play [--games N] [--nodes N] [--jobs N] [--seed N] > positions.txt\n"
                "       tavrin-tune games SGF... > positions.txt\n"
-               "       tavrin-tune fit FILE... [--epochs N] [--rate R]\n");
+               "       tavrin-tune fit FILE... [--epochs N] [--rate R] [--pull P]\n");
   return 2;
 }
 
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   int games = 1000, jobs = 1, epochs = 400;
   std::uint64_t nodes = 6000, seed = 1;
-  double rate = 2;
+  double rate = 2, pull = 0;
   std::vector<const char*> paths;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -263,13 +263,15 @@ int main(int argc, char** argv) {
       epochs = std::atoi(argv[++i]);
     else if (arg == "--rate" && hasValue)
       rate = std::atof(argv[++i]);
+    else if (arg == "--pull" && hasValue)
+      pull = std::atof(argv[++i]);
     else if ((mode == "fit" || mode == "games") && arg.rfind("--", 0) != 0)
       paths.push_back(argv[i]);
     else
       return Usage();
   }
   if (mode == "play" && games >= 1 && jobs >= 1 && nodes >= 1) return Play(games, nodes, jobs, seed);
-  if (mode == "fit" && !paths.empty() && epochs >= 1 && rate > 0) return Fit(paths, epochs, rate);
+  if (mode == "fit" && !paths.empty() && epochs >= 1 && rate > 0) return Fit(paths, epochs, rate, pull);
   if (mode == "games" && !paths.empty()) return Games(paths);
   return Usage();
 }

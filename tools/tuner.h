@@ -60,8 +60,11 @@ class TTuner {
 
   // Moves the weights whose `free` flag is set by Adam's steps on the
   // whole sample, `epochs` times, the curve's scale held at `k`; `rate` is
-  // the step in units of weight.
-  TWeightsF Fit(TWeightsF w, const std::array<bool, N>& free, double k, int epochs, double rate) const {
+  // the step in units of weight. `pull` adds pull * (w - start)^2 for each
+  // weight to the error, which keeps rare features near where they began.
+  TWeightsF Fit(TWeightsF w, const std::array<bool, N>& free, double k, int epochs, double rate,
+                double pull = 0) const {
+    const TWeightsF start = w;
     TWeightsF m{}, v{};
     constexpr double Beta1 = 0.9, Beta2 = 0.999, Epsilon = 1e-12;
     for (int epoch = 1; epoch <= epochs; ++epoch) {
@@ -74,7 +77,7 @@ class TTuner {
       }
       for (int i = 0; i < N; ++i) {
         if (!free[i]) continue;
-        const double g = gradient[i] / static_cast<double>(samples_.size());
+        const double g = gradient[i] / static_cast<double>(samples_.size()) + 2 * pull * (w[i] - start[i]);
         m[i] = Beta1 * m[i] + (1 - Beta1) * g;
         v[i] = Beta2 * v[i] + (1 - Beta2) * g * g;
         const double mHat = m[i] / (1 - std::pow(Beta1, epoch));
