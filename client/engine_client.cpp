@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "client/engine_client.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -32,6 +33,11 @@ constexpr qsizetype GarbageWordsBytes = 80;  // of a too long line, shown as its
 constexpr qint64 MatchTimeMs = 1000000000;  // no limit on the whole match, in effect
 constexpr int MaxWordsChars = 200;     // of the engine's words shown to the user
 constexpr int MaxNameChars = 60;       // of the engine's name
+
+// The translation context of the faults' texts, which the user reads.
+class EngineFaultText {
+  Q_DECLARE_TR_FUNCTIONS(EngineFaultText)
+};
 
 QByteArray Line(const QByteArray& text) { return text + "\r\n"; }
 
@@ -84,19 +90,19 @@ QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
 QString FaultText(EngineFault kind, const QString& engineWords) {
   QString text;
   switch (kind) {
-    case EngineFault::CannotStart: text = QStringLiteral("引擎无法启动"); break;
-    case EngineFault::StartRefused: text = QStringLiteral("引擎拒绝开始对局"); break;
-    case EngineFault::EngineError: text = QStringLiteral("引擎报告了错误"); break;
-    case EngineFault::Garbage: text = QStringLiteral("引擎的回答无法识别"); break;
-    case EngineFault::InvalidMove: text = QStringLiteral("引擎下了无效的一步"); break;
-    case EngineFault::Timeout: text = QStringLiteral("引擎没有按时回答"); break;
-    case EngineFault::Died: text = QStringLiteral("引擎意外退出"); break;
-    case EngineFault::LostCommand: text = QStringLiteral("引擎没有接收发给它的命令"); break;
+    case EngineFault::CannotStart: text = EngineFaultText::tr("引擎无法启动"); break;
+    case EngineFault::StartRefused: text = EngineFaultText::tr("引擎拒绝开始对局"); break;
+    case EngineFault::EngineError: text = EngineFaultText::tr("引擎报告了错误"); break;
+    case EngineFault::Garbage: text = EngineFaultText::tr("引擎的回答无法识别"); break;
+    case EngineFault::InvalidMove: text = EngineFaultText::tr("引擎下了无效的一步"); break;
+    case EngineFault::Timeout: text = EngineFaultText::tr("引擎没有按时回答"); break;
+    case EngineFault::Died: text = EngineFaultText::tr("引擎意外退出"); break;
+    case EngineFault::LostCommand: text = EngineFaultText::tr("引擎没有接收发给它的命令"); break;
   }
   QString words = engineWords.trimmed();
   if (words.isEmpty()) return text;
   if (words.size() > MaxWordsChars) words = words.left(MaxWordsChars) + QStringLiteral("…");
-  return text + QStringLiteral("：") + words;
+  return EngineFaultText::tr("%1：%2").arg(text, words);
 }
 
 TEngineClient::TEngineClient(TEngineSettings settings, QObject* parent)
@@ -373,7 +379,7 @@ void TEngineClient::HandleMove(const QByteArray& line) {
   const Point cell{match.captured(1).toInt(), match.captured(2).toInt()};
   // The move as the board names it; a cell off the board has no such name
   // and is shown as the engine wrote it.
-  if (!OnBoard(cell)) return Fail(EngineFault::InvalidMove, text + QStringLiteral("（棋盘外）"));
+  if (!OnBoard(cell)) return Fail(EngineFault::InvalidMove, EngineFaultText::tr("%1（棋盘外）").arg(text));
   if (board_[cell.X][cell.Y] != CellEmpty)
     return Fail(EngineFault::InvalidMove, QString::fromStdString(NameOfCell(cell)));
   timer_.stop();

@@ -49,8 +49,9 @@ enum class EngineFault {
   LostCommand,  // lost a command's first word twice; the words name it
 };
 
-// A short Chinese sentence for the fault, followed by the engine's own words
-// when it gave some.
+// A short sentence for the fault in the language of the game's texts
+// (written in Chinese, translated by the program's installed translation),
+// followed by the engine's own words when it gave some.
 QString FaultText(EngineFault kind, const QString& engineWords);
 
 struct TEngineSettings {

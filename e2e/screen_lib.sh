@@ -5,6 +5,12 @@
 # Source it after setting read_board (the read_board program's path); set
 # app_pid to the program under test so that the exit trap ends it.
 work=$(mktemp -d)
+# The program's texts follow the locale. They are checked in Chinese, the
+# language they are written in, which the C locale shows: whatever the
+# machine's locale, unless the test sets test_lang (en_US.UTF-8, say)
+# before it sources this file.
+export LANG=${test_lang:-C.UTF-8}
+unset LANGUAGE LC_ALL LC_MESSAGES
 # The program under test keeps its view options here, starting with none.
 export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""

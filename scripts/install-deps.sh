@@ -9,7 +9,7 @@ set -euo pipefail
 
 # One list, a group a line: the group's name, then its packages.
 groups=(
-  "build    cmake ninja-build g++ qt6-base-dev libxcb1-dev libfontconfig-dev"
+  "build    cmake ninja-build g++ qt6-base-dev qt6-l10n-tools libxcb1-dev libfontconfig-dev"
   "run      fonts-wqy-microhei qt6-translations-l10n"
   "speed    ccache lld"
   "test     libgtest-dev libgmock-dev libbenchmark-dev"
@@ -19,8 +19,10 @@ groups=(
   "clang    clang libclang-rt-14-dev"
   "package  git build-essential dpkg-dev debhelper fakeroot lintian desktop-file-utils appstream man-db"
 )
-# build: compilers, CMake and the libraries the game links
-# run: the Chinese captions and messages, and Qt's own buttons in Chinese
+# build: compilers, CMake, the libraries the game links and Qt's translation
+#   tools (lrelease compiles the English translation into the program)
+# run: the Chinese captions and messages, and Qt's own buttons in the
+#   desktop's language (Chinese, German...)
 # speed: the compiler cache, which makes a second build of the same sources
 #   quick, and LLVM's linker, which links a program in a fifth of the time
 # test: GoogleTest, GoogleMock and Google Benchmark

@@ -92,7 +92,7 @@ TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
   setAutoFillBackground(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("棋盘"));
+  setAccessibleName(tr("棋盘"));
   static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
   (void)factoryInstalled;
   announcerId_ = QAccessible::registerAccessibleInterface(new TAnnouncerAccessible(this));
@@ -165,12 +165,7 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TBoardWidget::AnnounceCursorCell(bool atEdge) {
-  const tavrin::CellCode code = game_.Board[cursor_.X][cursor_.Y];
-  QString text = tavrin::CellName(cursor_) + QStringLiteral("，") +
-                 (code == tavrin::CellEmpty ? QStringLiteral("空") : tavrin::StoneName(code));
-  if (hint_ == cursor_ && code == tavrin::CellEmpty) text += QStringLiteral("，提示");
-  if (atEdge) text += QStringLiteral("，已到边缘");
-  Announce(text + QStringLiteral("。"));
+  Announce(tavrin::DescribeCell(cursor_, game_.Board[cursor_.X][cursor_.Y], hint_ == cursor_, atEdge));
 }
 
 void TBoardWidget::Announce(const QString& text, bool last) {
@@ -183,7 +178,7 @@ void TBoardWidget::Announce(const QString& text, bool last) {
 void TBoardWidget::FlushAnnouncements() {
   flushQueued_ = false;
   if (pending_.isEmpty() && pendingLast_.isEmpty()) return;
-  lastAnnouncement_ = pending_.join(QString()) + pendingLast_.join(QString());
+  lastAnnouncement_ = tavrin::JoinSentences(pending_ + pendingLast_);
   pending_.clear();
   pendingLast_.clear();
   // With no screen reader listening there is nobody to tell.
@@ -229,8 +224,9 @@ void TBoardWidget::SetPositionText(const QString& text) {
 }
 
 void TBoardWidget::UpdateDescription() {
-  QString description = positionText_;
-  if (cursorShown_) description += QStringLiteral("光标在 ") + tavrin::CellName(cursor_) + QStringLiteral("。");
+  const QString description =
+      cursorShown_ ? tavrin::JoinSentences({positionText_, tr("光标在 %1。").arg(tavrin::CellName(cursor_))})
+                   : positionText_;
   // Setting it sends the accessibility event that screen readers listen to.
   if (description != accessibleDescription()) setAccessibleDescription(description);
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "levels/levels.h"
+#include "ui/Translations.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -19,29 +20,34 @@ struct THelpLine {
   const char* Does;
 };
 
+// Both columns are translated; the names of keys that read the same in
+// every language (Ctrl+Z, H) have no translation and stay as they are.
 constexpr THelpLine Keys[] = {
-    {"方向键", "移动光标（第一次按只显示光标）"},
-    {"回车、空格", "在光标处落子"},
-    {"Ctrl+Z", "悔棋：收回您的上一步和计算机的应手"},
-    {"Ctrl+Y、Ctrl+Shift+Z", "重下悔掉的棋"},
-    {"H", "提示：用圆圈标出黑棋的好点"},
-    {"M", "标出双方最后一步（再按取消）"},
-    {"C", "显示棋盘坐标（再按取消）"},
-    {"F1", "本帮助"},
+    {QT_TRANSLATE_NOOP("THelpDialog", "方向键"),
+     QT_TRANSLATE_NOOP("THelpDialog", "移动光标（第一次按只显示光标）")},
+    {QT_TRANSLATE_NOOP("THelpDialog", "回车、空格"), QT_TRANSLATE_NOOP("THelpDialog", "在光标处落子")},
+    {"Ctrl+Z", QT_TRANSLATE_NOOP("THelpDialog", "悔棋：收回您的上一步和计算机的应手")},
+    {QT_TRANSLATE_NOOP("THelpDialog", "Ctrl+Y、Ctrl+Shift+Z"), QT_TRANSLATE_NOOP("THelpDialog", "重下悔掉的棋")},
+    {"H", QT_TRANSLATE_NOOP("THelpDialog", "提示：用圆圈标出黑棋的好点")},
+    {"M", QT_TRANSLATE_NOOP("THelpDialog", "标出双方最后一步（再按取消）")},
+    {"C", QT_TRANSLATE_NOOP("THelpDialog", "显示棋盘坐标（再按取消）")},
+    {"F1", QT_TRANSLATE_NOOP("THelpDialog", "本帮助")},
 };
 
 constexpr THelpLine Options[] = {
-    {"--level N", "只在本次运行中按难度 N 下棋，不改变记住的难度"},
-    {"--engine 路径", "由支持 brain 协议的五子棋引擎下白棋"},
-    {"--turn-time 毫秒", "引擎每步的思考时间"},
-    {"--help、--version", "显示选项或版本"},
+    {"--level N", QT_TRANSLATE_NOOP("THelpDialog", "只在本次运行中按难度 N 下棋，不改变记住的难度")},
+    {QT_TRANSLATE_NOOP("THelpDialog", "--engine 路径"),
+     QT_TRANSLATE_NOOP("THelpDialog", "由支持 brain 协议的五子棋引擎下白棋")},
+    {QT_TRANSLATE_NOOP("THelpDialog", "--turn-time 毫秒"), QT_TRANSLATE_NOOP("THelpDialog", "引擎每步的思考时间")},
+    {QT_TRANSLATE_NOOP("THelpDialog", "--help、--version"), QT_TRANSLATE_NOOP("THelpDialog", "显示选项或版本")},
 };
 
 QString Section(const QString& title, const THelpLine* lines, int count) {
   QString text = title + QLatin1Char('\n');
   for (int i = 0; i < count; ++i)
-    text += QStringLiteral("  ") + QString::fromUtf8(lines[i].What) + QStringLiteral("：") +
-            QString::fromUtf8(lines[i].Does) + QLatin1Char('\n');
+    text += QStringLiteral("  ") +
+            THelpDialog::tr("%1：%2").arg(THelpDialog::tr(lines[i].What), THelpDialog::tr(lines[i].Does)) +
+            QLatin1Char('\n');
   return text;
 }
 
@@ -49,14 +55,13 @@ QString Section(const QString& title, const THelpLine* lines, int count) {
 QString LevelList() {
   QStringList items;
   for (const tavrin::TLevel& level : tavrin::Levels())
-    items << QString::number(level.Number) + QLatin1Char(' ') +
-                 QString::fromUtf8(level.Name.data(), static_cast<qsizetype>(level.Name.size()));
-  return items.join(QStringLiteral("、"));
+    items << QString::number(level.Number) + QLatin1Char(' ') + tavrin::GameText(level.Name);
+  return items.join(THelpDialog::tr("、"));
 }
 
 QString LevelSection(const QString& playing, bool enginePlays) {
-  if (enginePlays) return QStringLiteral("难度\n  引擎 %1 下白棋，难度由引擎自定。\n").arg(playing);
-  return QStringLiteral("难度\n  现在：%1。在“游戏 > 难度”中选择（%2），下次启动时仍用这一级。\n")
+  if (enginePlays) return THelpDialog::tr("难度\n  引擎 %1 下白棋，难度由引擎自定。\n").arg(playing);
+  return THelpDialog::tr("难度\n  现在：%1。在“游戏 > 难度”中选择（%2），下次启动时仍用这一级。\n")
       .arg(playing, LevelList());
 }
 
@@ -64,14 +69,14 @@ QString LevelSection(const QString& playing, bool enginePlays) {
 
 QString THelpDialog::HelpText(const QString& playing, bool enginePlays) {
   return LevelSection(playing, enginePlays) + QLatin1Char('\n') +
-         Section(QStringLiteral("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
-         Section(QStringLiteral("命令行选项"), Options, std::size(Options)) + QLatin1Char('\n') +
-         QStringLiteral("手册\n  man 6 tavrin（") + QString::fromUtf8(TAVRIN_MAN_PAGE) + QStringLiteral("）");
+         Section(tr("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
+         Section(tr("命令行选项"), Options, std::size(Options)) + QLatin1Char('\n') +
+         tr("手册\n  man 6 tavrin（%1）").arg(QString::fromUtf8(TAVRIN_MAN_PAGE));
 }
 
 THelpDialog::THelpDialog(const QString& playing, bool enginePlays, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("HelpDialog"));
-  setWindowTitle(QStringLiteral("帮助"));
+  setWindowTitle(tr("帮助"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
 
@@ -81,7 +86,7 @@ THelpDialog::THelpDialog(const QString& playing, bool enginePlays, QWidget* pare
   Text->setTextFormat(Qt::PlainText);
   Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  CloseButton = new QPushButton(QStringLiteral("关闭"), this);
+  CloseButton = new QPushButton(tr("关闭"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   CloseButton->setDefault(true);
   CloseButton->setAutoDefault(true);

@@ -1,11 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// Qt's own texts (standard buttons and the like) in Simplified Chinese.
+// The language of the game's texts, chosen by the desktop's locale, and
+// Qt's own texts (standard buttons and the like) in the same language.
 #pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string_view>
 
 class QCoreApplication;
 
-// Loads Qt's Simplified Chinese translation, whatever the locale, since every
-// text of the program is Chinese. Returns false, leaving Qt's English texts,
-// when the translation is not installed.
+namespace tavrin {
+
+// The game's texts are written in Chinese; English is their one translation.
+enum class TLanguage { Chinese, English };
+
+// The language of the texts under `locale`: Chinese for any Chinese locale
+// and for the C (POSIX) locale, English for every other.
+TLanguage TextLanguage(const QLocale& locale);
+
+// Installs the game's English and Qt's own translation for `locale` (by
+// default the system's, which Qt reads from LC_ALL, LC_MESSAGES, LANG and
+// LANGUAGE): nothing of the game's for Chinese, which its texts are written
+// in, and Qt's Simplified Chinese for its buttons; the game's English
+// otherwise, with Qt's texts in the locale's language when they are
+// installed. Returns the language of the texts.
+TLanguage InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());
+
+// A text that the parts below the window hand up in Chinese (a result, a
+// level's name, a player's fault) in the language of the texts; any other
+// text (an engine's name or its own words) as it is.
+QString GameText(std::string_view text);
+
+}  // namespace tavrin
+
+// Loads Qt's Simplified Chinese translation. Returns false, leaving Qt's
+// English texts, when the translation is not installed.
 bool InstallQtChinese(QCoreApplication& app);

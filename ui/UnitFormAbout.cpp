@@ -34,7 +34,7 @@ void FitWidth(QLabel* label) { label->resize(label->sizeHint().width(), label->h
 
 TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormAbout"));
-  setWindowTitle(QStringLiteral("关于"));
+  setWindowTitle(tr("关于"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(340, 178);
@@ -49,7 +49,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
 
   Label2 = MakeLabel(this, "Label2", QStringLiteral("(Ver $V$)"), QRect(127, 70, 50, 15));
 
-  Label5 = MakeLabel(this, "Label5", QStringLiteral("主页:"), QRect(69, 90, 27, 15));
+  Label5 = MakeLabel(this, "Label5", tr("主页:"), QRect(69, 90, 27, 15));
   Label5->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   const QString home = QString::fromLatin1(tavrin::HomePageUrl);
@@ -57,7 +57,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
   RzURLLabel4->setObjectName(QStringLiteral("RzURLLabel4"));
   RzURLLabel4->setGeometry(101, 89, 147, 13);
 
-  Label6 = MakeLabel(this, "Label6", QStringLiteral("邮件:"), QRect(8, 114, 88, 13));
+  Label6 = MakeLabel(this, "Label6", tr("邮件:"), QRect(8, 114, 88, 13));
   Label6->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   const QString mail = QString::fromLatin1(tavrin::MailAddress);
@@ -65,7 +65,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
   RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));
   RzURLLabel1->setGeometry(100, 113, 119, 13);
 
-  Button1 = new QPushButton(QStringLiteral("关闭"), this);
+  Button1 = new QPushButton(tr("关闭"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(232, 144, 75, 25);
   Button1->setDefault(true);

@@ -21,6 +21,7 @@
 #include "ui/PositionText.h"
 #include "ui/RadioMenu.h"
 #include "ui/StoneIconEngine.h"
+#include "ui/Translations.h"
 #include "ui/UPub_Version.h"
 #include "ui/UnitFormAbout.h"
 #include "ui/WindowPlacement.h"
@@ -37,12 +38,6 @@ constexpr int BlinkIntervalMs = 300;
 // Each stone of a game against the human, with the time the computer took
 // for its reply: QT_LOGGING_RULES="tavrin.moves.debug=true".
 Q_LOGGING_CATEGORY(lcMoves, "tavrin.moves", QtWarningMsg)
-
-// Said when a key or press must wait for the computer's move.
-const QString ThinkingText = QStringLiteral("计算机正在思考。");
-
-// Shown for an outside engine until it has told its name.
-const QString UnnamedEngine = QStringLiteral("外部引擎");
 
 const char* const LastMoveKey = "view/lastMoveMarks";
 const char* const CoordinatesKey = "view/coordinates";
@@ -72,10 +67,7 @@ int RememberedLevel() {
   return ParseLevel(text).value_or(LowestLevel);
 }
 
-QString LevelName(int level) {
-  const std::string_view name = LevelOf(level).Name;
-  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString LevelName(int level) { return GameText(LevelOf(level).Name); }
 
 }  // namespace
 
@@ -124,22 +116,26 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWid
 
 TMainForm::~TMainForm() = default;
 
+QString TMainForm::ThinkingText() { return tr("计算机正在思考。"); }
+
+QString TMainForm::UnnamedEngine() { return tr("外部引擎"); }
+
 void TMainForm::BuildMenu() {
   QMenuBar* bar = menuBar();
 
-  NGame = bar->addMenu(QStringLiteral("游戏"));
+  NGame = bar->addMenu(tr("游戏"));
   NGame->setObjectName(QStringLiteral("NGame"));
-  NUser = NGame->addAction(StoneIcon(false), QStringLiteral("用户先"));
+  NUser = NGame->addAction(StoneIcon(false), tr("用户先"));
   NUser->setObjectName(QStringLiteral("NUser"));
-  NComputer = NGame->addAction(StoneIcon(true), QStringLiteral("计算机先"));
+  NComputer = NGame->addAction(StoneIcon(true), tr("计算机先"));
   NComputer->setObjectName(QStringLiteral("NComputer"));
   N1 = NGame->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
-  NAuto = NGame->addAction(QStringLiteral("自动下棋"));
+  NAuto = NGame->addAction(tr("自动下棋"));
   NAuto->setObjectName(QStringLiteral("NAuto"));
   BuildLevelMenu();
 
-  NColor = bar->addMenu(QStringLiteral("棋盘颜色"));
+  NColor = bar->addMenu(tr("棋盘颜色"));
   NColor->setObjectName(QStringLiteral("NColor"));
   MakeRadioMenu(NColor);
   // One mark among the three; choosing the marked item clears the mark and
@@ -153,15 +149,23 @@ void TMainForm::BuildMenu() {
     ColourGroup->addAction(item);
     return item;
   };
-  NNC = addColour("NNC", QStringLiteral("正常色"));
-  NPC = addColour("NPC", QStringLiteral("保护色"));
-  NGC = addColour("NGC", QStringLiteral("灰色"));
+  NNC = addColour("NNC", tr("正常色"));
+  NPC = addColour("NPC", tr("保护色"));
+  NGC = addColour("NGC", tr("灰色"));
   NNC->setChecked(true);
 
-  NAbout = bar->addAction(QStringLiteral("关于(&A)"));
+  NAbout = bar->addAction(tr("关于(&A)"));
   NAbout->setObjectName(QStringLiteral("NAbout"));
-  NExit = bar->addAction(QStringLiteral("退出(&E)"));
+  NExit = bar->addAction(tr("退出(&E)"));
   NExit->setObjectName(QStringLiteral("NExit"));
+
+  // The bar is as high in every language, and so is the window: Chinese
+  // glyphs come from a taller font than Latin letters, so a bar of
+  // translated captions keeps the height that its Chinese ones give it.
+  const QFontMetrics metrics(bar->font());
+  const int written = metrics.size(Qt::TextShowMnemonic, QStringLiteral("游戏")).height();
+  const int shown = metrics.size(Qt::TextShowMnemonic, NGame->title()).height();
+  if (written > shown) bar->setMinimumHeight(bar->sizeHint().height() + written - shown);
 
   connect(NUser, &QAction::triggered, this, &TMainForm::NUserClick);
   connect(NComputer, &QAction::triggered, this, &TMainForm::NComputerClick);
@@ -176,13 +180,13 @@ void TMainForm::BuildMenu() {
 void TMainForm::BuildLevelMenu() {
   N2 = NGame->addSeparator();
   N2->setObjectName(QStringLiteral("N2"));
-  NLevel = NGame->addMenu(QStringLiteral("难度"));
+  NLevel = NGame->addMenu(tr("难度"));
   NLevel->setObjectName(QStringLiteral("NLevel"));
   MakeRadioMenu(NLevel);
   LevelGroup = new QActionGroup(this);
   if (enginePlays_) {
     // The engine plays at its own strength: its name, checked and out of reach.
-    QAction* item = NLevel->addAction(UnnamedEngine);
+    QAction* item = NLevel->addAction(UnnamedEngine());
     item->setObjectName(QStringLiteral("NLevelEngine"));
     item->setCheckable(true);
     item->setChecked(true);
@@ -212,7 +216,7 @@ void TMainForm::ShowEngineName() {
 QString TMainForm::PlayingName() const {
   if (!enginePlays_) return LevelName(level_);
   const std::string name = Players.White->Name();
-  return name.empty() ? UnnamedEngine : QString::fromStdString(name);
+  return name.empty() ? UnnamedEngine() : QString::fromStdString(name);
 }
 
 void TMainForm::PlayLevel(int level) {
@@ -298,10 +302,9 @@ void TMainForm::DrawBoard() {
 }
 
 void TMainForm::UpdatePositionText() {
-  QString text = DescribePosition(Game, History, ShanShuoTimer.isActive());
-  if (const std::optional<Point>& hint = Match.Hint())
-    text += QStringLiteral("提示：") + CellName(*hint) + QStringLiteral("。");
-  BoardView->SetPositionText(text);
+  QStringList text{DescribePosition(Game, History, ShanShuoTimer.isActive())};
+  if (const std::optional<Point>& hint = Match.Hint()) text << DescribeHint(*hint);
+  BoardView->SetPositionText(JoinSentences(text));
 }
 
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
@@ -311,7 +314,7 @@ void TMainForm::ShowMessage(const std::string& text) {
   BoardView->FlushAnnouncements();
   // A single blank keeps the title bar empty: an empty title would make the
   // window system show the program's file name there instead.
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), GameText(text),
                   QMessageBox::Ok, this);
   box.exec();
 }
@@ -324,7 +327,7 @@ void TMainForm::GameEnded(bool decided) {
 
 void TMainForm::PlayerFault(const std::string& text) {
   BoardView->FlushAnnouncements();
-  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), GameText(text),
                   QMessageBox::Ok, this);
   box.exec();
 }
@@ -333,7 +336,7 @@ void TMainForm::ThinkingChanged(bool thinking) {
   // The pointer over the board tells that a press now plays nothing.
   if (thinking) {
     BoardView->setCursor(Qt::BusyCursor);
-    BoardView->Announce(ThinkingText);
+    BoardView->Announce(ThinkingText());
   } else {
     BoardView->unsetCursor();
   }
@@ -343,7 +346,7 @@ void TMainForm::HintChanged() {
   BoardView->SetHint(Match.Hint());
   UpdatePositionText();
   if (const std::optional<Point>& hint = Match.Hint())
-    BoardView->Announce(QStringLiteral("提示：") + CellName(*hint) + QStringLiteral("。"));
+    BoardView->Announce(DescribeHint(*hint));
 }
 
 void TMainForm::StonePlaced(Point cell, CellCode side) {
@@ -354,7 +357,7 @@ void TMainForm::StonePlaced(Point cell, CellCode side) {
     qCDebug(lcMoves, "white %s after %lld ms", qPrintable(CellName(cell)),
             replyClock_.isValid() ? static_cast<long long>(replyClock_.elapsed()) : 0LL);
   }
-  BoardView->Announce(StoneName(side) + QLatin1Char(' ') + CellName(cell) + QStringLiteral("。"));
+  BoardView->Announce(Sentence(MoveName(side, cell)));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -373,10 +376,10 @@ void TMainForm::CellPressed(Point cell) {
     case TPress::Placed:
     case TPress::OffBoard: return;
     case TPress::Taken:
-      BoardView->Announce(CellName(cell) + QStringLiteral(" 已有") +
-                          StoneName(Game.Board[cell.X][cell.Y]) + QStringLiteral("。"));
+      BoardView->Announce((Game.Board[cell.X][cell.Y] == CellHuman ? tr("%1 已有黑棋。") : tr("%1 已有白棋。"))
+                              .arg(CellName(cell)));
       return;
-    case TPress::Awaiting: BoardView->Announce(ThinkingText); return;
+    case TPress::Awaiting: BoardView->Announce(ThinkingText()); return;
     case TPress::GameOver:
       BoardView->Announce(DescribeTurn(Game, ShanShuoTimer.isActive()));
       return;
@@ -390,23 +393,23 @@ void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
 
 void TMainForm::UndoMove() {
   if (Match.Undo())
-    BoardView->Announce(QStringLiteral("悔棋。") + DescribePosition(Game, History, false));
+    BoardView->Announce(JoinSentences({tr("悔棋。"), DescribePosition(Game, History, false)}));
   else
-    BoardView->Announce(Thinking() ? ThinkingText : QStringLiteral("没有可悔的棋。"));
+    BoardView->Announce(Thinking() ? ThinkingText() : tr("没有可悔的棋。"));
 }
 
 void TMainForm::RedoMove() {
   // A five put back is told by GameEnded, after these words.
   if (Match.Redo())
-    BoardView->Announce(QStringLiteral("重下。") + DescribeLastMoves(History) +
-                        (Game.GameOver ? QString() : DescribeTurn(Game, false)));
+    BoardView->Announce(JoinSentences({tr("重下。"), DescribeLastMoves(History),
+                                       Game.GameOver ? QString() : DescribeTurn(Game, false)}));
   else
-    BoardView->Announce(Thinking() ? ThinkingText : QStringLiteral("没有可重下的棋。"));
+    BoardView->Announce(Thinking() ? ThinkingText() : tr("没有可重下的棋。"));
 }
 
 void TMainForm::AskHint() {
   // The hint is told when it is found (HintChanged).
-  if (!Match.AskHint()) BoardView->Announce(QStringLiteral("现在不能提示。"));
+  if (!Match.AskHint()) BoardView->Announce(tr("现在不能提示。"));
 }
 
 // ---- View options ------------------------------------------------------------------
@@ -432,13 +435,13 @@ void TMainForm::ToggleLastMoveMarks() {
   lastMoveMarks_ = !lastMoveMarks_;
   SaveViewOptions();
   DrawBoard();
-  BoardView->Announce(lastMoveMarks_ ? QStringLiteral("最后一步标记：开。") : QStringLiteral("最后一步标记：关。"));
+  BoardView->Announce(lastMoveMarks_ ? tr("最后一步标记：开。") : tr("最后一步标记：关。"));
 }
 
 void TMainForm::ToggleCoordinates() {
   BoardView->SetCoordinatesShown(!BoardView->CoordinatesShown());
   SaveViewOptions();
-  BoardView->Announce(BoardView->CoordinatesShown() ? QStringLiteral("坐标：开。") : QStringLiteral("坐标：关。"));
+  BoardView->Announce(BoardView->CoordinatesShown() ? tr("坐标：开。") : tr("坐标：关。"));
 }
 
 // ---- Blink ----------------------------------------------------------------------

@@ -150,6 +150,11 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   static constexpr TColourScheme ProtectiveColour{0, 128, 0};
   static constexpr TColourScheme GreyColour{167, 166, 170};
 
+  // Said when a key or press must wait for the computer's move.
+  static QString ThinkingText();
+  // Shown for an outside engine until it has told its name.
+  static QString UnnamedEngine();
+
   void BuildMenu();
   void BuildLevelMenu();
   void PlayLevel(int level);

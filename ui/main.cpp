@@ -85,7 +85,9 @@ int main(int argc, char* argv[]) {
   // object; Qt would otherwise read it with the first text it measures.
   TFontConfigReader fontConfig;
   QApplication app(qtArgumentCount, qtArguments.data());
-  InstallQtChinese(app);
+  // The texts in the desktop's language: Chinese, which they are written
+  // in, for Chinese and C locales, English for every other.
+  tavrin::InstallTranslations(app);
   fontConfig.Wait();
   // No application name in window titles or message boxes.
   QGuiApplication::setApplicationDisplayName(QStringLiteral(""));

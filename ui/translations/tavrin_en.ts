@@ -1,0 +1,407 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!-- SPDX-FileCopyrightText: 2026 The Tavrin developers -->
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>EngineFaultText</name>
+    <message>
+        <source>引擎无法启动</source>
+        <translation>The engine could not be started</translation>
+    </message>
+    <message>
+        <source>引擎拒绝开始对局</source>
+        <translation>The engine refused to start the game</translation>
+    </message>
+    <message>
+        <source>引擎报告了错误</source>
+        <translation>The engine reported an error</translation>
+    </message>
+    <message>
+        <source>引擎的回答无法识别</source>
+        <translation>The engine&apos;s answer could not be understood</translation>
+    </message>
+    <message>
+        <source>引擎下了无效的一步</source>
+        <translation>The engine played an illegal move</translation>
+    </message>
+    <message>
+        <source>引擎没有按时回答</source>
+        <translation>The engine did not answer in time</translation>
+    </message>
+    <message>
+        <source>引擎意外退出</source>
+        <translation>The engine quit unexpectedly</translation>
+    </message>
+    <message>
+        <source>引擎没有接收发给它的命令</source>
+        <translation>The engine did not take the command sent to it</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1（棋盘外）</source>
+        <translation>%1 (off the board)</translation>
+    </message>
+</context>
+<context>
+    <name>GameText</name>
+    <message>
+        <source>您赢了</source>
+        <translation>You win</translation>
+    </message>
+    <message>
+        <source>计算机赢了</source>
+        <translation>The computer wins</translation>
+    </message>
+    <message>
+        <source>对手下了无效的一步</source>
+        <translation>The opponent played an illegal move</translation>
+    </message>
+    <message>
+        <source>初级</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>中级</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>大师</source>
+        <translation>Master</translation>
+    </message>
+</context>
+<context>
+    <name>PositionText</name>
+    <message>
+        <source>黑棋 %1</source>
+        <translation>Black %1</translation>
+    </message>
+    <message>
+        <source>白棋 %1</source>
+        <translation>White %1</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>空棋盘。</source>
+        <translation>Empty board.</translation>
+    </message>
+    <message>
+        <source>最后：%1。</source>
+        <translation>Last moves: %1.</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>轮到黑棋。</source>
+        <translation>Black to move.</translation>
+    </message>
+    <message>
+        <source>对局结束，棋盘已满。</source>
+        <translation>Game over: the board is full.</translation>
+    </message>
+    <message>
+        <source>对局结束，黑棋五连获胜。</source>
+        <translation>Game over: black wins with five in a row.</translation>
+    </message>
+    <message>
+        <source>对局结束，白棋五连获胜。</source>
+        <translation>Game over: white wins with five in a row.</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>黑棋</source>
+        <comment>what stands on a cell</comment>
+        <translation>black stone</translation>
+    </message>
+    <message>
+        <source>白棋</source>
+        <comment>what stands on a cell</comment>
+        <translation>white stone</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <comment>the hint&apos;s cell</comment>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>已到边缘</source>
+        <translation>at the edge</translation>
+    </message>
+    <message>
+        <source>提示：%1。</source>
+        <translation>Hint: %1.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardWidget</name>
+    <message>
+        <source>棋盘</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>光标在 %1。</source>
+        <translation>Cursor on %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>主页:</source>
+        <translation>Home page:</translation>
+    </message>
+    <message>
+        <source>邮件:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDialog</name>
+    <message>
+        <source>方向键</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>移动光标（第一次按只显示光标）</source>
+        <translation>move the cursor (the first press only shows it)</translation>
+    </message>
+    <message>
+        <source>回车、空格</source>
+        <translation>Return, space</translation>
+    </message>
+    <message>
+        <source>在光标处落子</source>
+        <translation>play a stone on the cursor&apos;s cell</translation>
+    </message>
+    <message>
+        <source>悔棋：收回您的上一步和计算机的应手</source>
+        <translation>undo: take back your last move and the computer&apos;s reply</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y、Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y, Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>重下悔掉的棋</source>
+        <translation>redo: put back the moves taken back</translation>
+    </message>
+    <message>
+        <source>提示：用圆圈标出黑棋的好点</source>
+        <translation>hint: a ring on a good cell for black</translation>
+    </message>
+    <message>
+        <source>标出双方最后一步（再按取消）</source>
+        <translation>mark both sides&apos; last moves (again: off)</translation>
+    </message>
+    <message>
+        <source>显示棋盘坐标（再按取消）</source>
+        <translation>show the board&apos;s coordinates (again: off)</translation>
+    </message>
+    <message>
+        <source>本帮助</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>只在本次运行中按难度 N 下棋，不改变记住的难度</source>
+        <translation>play at level N for this run only; the level kept stays</translation>
+    </message>
+    <message>
+        <source>--engine 路径</source>
+        <translation>--engine PATH</translation>
+    </message>
+    <message>
+        <source>由支持 brain 协议的五子棋引擎下白棋</source>
+        <translation>a gomoku engine that speaks the brain protocol plays white</translation>
+    </message>
+    <message>
+        <source>--turn-time 毫秒</source>
+        <translation>--turn-time MS</translation>
+    </message>
+    <message>
+        <source>引擎每步的思考时间</source>
+        <translation>the engine&apos;s time for each move</translation>
+    </message>
+    <message>
+        <source>--help、--version</source>
+        <translation>--help, --version</translation>
+    </message>
+    <message>
+        <source>显示选项或版本</source>
+        <translation>show the options or the version</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>难度
+  引擎 %1 下白棋，难度由引擎自定。
+</source>
+        <translation>Level
+  The engine %1 plays white, at its own strength.
+</translation>
+    </message>
+    <message>
+        <source>难度
+  现在：%1。在“游戏 &gt; 难度”中选择（%2），下次启动时仍用这一级。
+</source>
+        <translation>Level
+  Now: %1. Choose one under Game &gt; Level
+  (%2);
+  it stays for the next start.
+</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>命令行选项</source>
+        <translation>Command-line options</translation>
+    </message>
+    <message>
+        <source>手册
+  man 6 tavrin（%1）</source>
+        <translation>Manual
+  man 6 tavrin (%1)</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>计算机正在思考。</source>
+        <translation>The computer is thinking.</translation>
+    </message>
+    <message>
+        <source>外部引擎</source>
+        <translation>Outside engine</translation>
+    </message>
+    <message>
+        <source>游戏</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>用户先</source>
+        <translation>New game: you first</translation>
+    </message>
+    <message>
+        <source>计算机先</source>
+        <translation>New game: computer first</translation>
+    </message>
+    <message>
+        <source>自动下棋</source>
+        <translation>Automatic play</translation>
+    </message>
+    <message>
+        <source>棋盘颜色</source>
+        <translation>Board colour</translation>
+    </message>
+    <message>
+        <source>正常色</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>保护色</source>
+        <translation>Restful green</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>退出(&amp;E)</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>难度</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>%1 已有黑棋。</source>
+        <translation>%1 is taken by black.</translation>
+    </message>
+    <message>
+        <source>%1 已有白棋。</source>
+        <translation>%1 is taken by white.</translation>
+    </message>
+    <message>
+        <source>悔棋。</source>
+        <translation>Taken back.</translation>
+    </message>
+    <message>
+        <source>没有可悔的棋。</source>
+        <translation>Nothing to take back.</translation>
+    </message>
+    <message>
+        <source>重下。</source>
+        <translation>Put back.</translation>
+    </message>
+    <message>
+        <source>没有可重下的棋。</source>
+        <translation>Nothing to put back.</translation>
+    </message>
+    <message>
+        <source>现在不能提示。</source>
+        <translation>No hint now.</translation>
+    </message>
+    <message>
+        <source>最后一步标记：开。</source>
+        <translation>Last-move marks on.</translation>
+    </message>
+    <message>
+        <source>最后一步标记：关。</source>
+        <translation>Last-move marks off.</translation>
+    </message>
+    <message>
+        <source>坐标：开。</source>
+        <translation>Coordinates on.</translation>
+    </message>
+    <message>
+        <source>坐标：关。</source>
+        <translation>Coordinates off.</translation>
+    </message>
+</context>
+</TS>
