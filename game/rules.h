@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tavrin developers
+// The rules a game can be played under (freestyle, standard and renju), on
+// a board of 15 to 20 lines: which moves win, and under renju which points
+// black may not play and why.
+//
+// A board of size N uses the cells 0..N-1 of BoardGrid in both directions;
+// the cells beyond them are off the board and count as its edge. Every
+// function takes the grid and the size apart, so that a game that keeps its
+// own size passes both.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/board.h"
+
+namespace tavrin {
+
+// The rules, numbered by their codes in the engine protocol (INFO rule).
+enum class TRule : std::uint8_t {
+  Freestyle = 0,  // five or more in a row wins, for both sides
+  Standard = 1,   // exactly five wins, for both sides; six or more is no win
+  Renju = 4,      // white wins with five or more, black with exactly five;
+                  // black loses by a forbidden move
+};
+
+inline constexpr int MinBoardSize = 15;
+inline constexpr int MaxBoardSize = BoardSize;
+
+constexpr bool IsBoardSize(int size) { return size >= MinBoardSize && size <= MaxBoardSize; }
+
+// Whether p lies on a board of `size` lines.
+constexpr bool OnBoardOfSize(Point p, int size) {
+  return p.X >= 0 && p.X < size && p.Y >= 0 && p.Y < size;
+}
+
+// The rule's protocol code, and the rule of a code (nothing for an unknown
+// code).
+constexpr int RuleCode(TRule rule) { return static_cast<int>(rule); }
+std::optional<TRule> RuleOfCode(int code);
+
+// The rule's name in options and settings: "freestyle", "standard",
+// "renju"; and the rule of a name (nothing for an unknown name).
+std::string_view RuleName(TRule rule);
+std::optional<TRule> RuleOfName(std::string_view name);
+
+// The board each rule is played on unless told otherwise: 20 lines for
+// freestyle, 15 for standard and renju.
+int UsualBoardSize(TRule rule);
+
+// Whether a line of `length` stones of `code` wins under `rule`.
+bool RunWins(TRule rule, CellCode code, int length);
+
+// Why black may not play a point under renju. Overline is six or more in a
+// row; double four is two or more fours at once, two along one line
+// included; double three is two or more threes at once, where a three is a
+// line that one more stone, itself allowed, turns into a straight four.
+enum class TForbidden : std::uint8_t { None, DoubleThree, DoubleFour, Overline };
+
+// The kind of forbidden move a black stone on p would be under renju: None
+// when the stone makes exactly five in a row (a five wins even where it also
+// makes a forbidden shape), when the stone is allowed, and when p is taken
+// or off the board. A point that is more than one kind is named by the first
+// of overline, double four, double three.
+TForbidden ForbiddenKind(const BoardGrid& board, int size, Point p);
+
+struct TForbiddenPoint {
+  Point At;
+  TForbidden Kind = TForbidden::None;
+  friend bool operator==(const TForbiddenPoint&, const TForbiddenPoint&) = default;
+};
+
+// Every empty point of the board on which black may not play under renju,
+// column by column from the left, each column from the top.
+std::vector<TForbiddenPoint> ForbiddenPoints(const BoardGrid& board, int size);
+
+enum class TMoveResult : std::uint8_t {
+  None,       // the game goes on
+  Win,        // the move wins
+  Forbidden,  // a forbidden move of black under renju: black loses
+};
+
+struct TMoveOutcome {
+  TMoveResult Result = TMoveResult::None;
+  TForbidden Forbidden = TForbidden::None;  // why, for TMoveResult::Forbidden
+  friend bool operator==(const TMoveOutcome&, const TMoveOutcome&) = default;
+};
+
+// What a stone of `code` on p does under `rule`. The board may hold the
+// stone on p already or not yet (p empty); the other cells are read as they
+// are. A point off the board or taken by the other side gives None.
+TMoveOutcome JudgeMove(const BoardGrid& board, int size, TRule rule, Point p, CellCode code);
+
+}  // namespace tavrin
