@@ -7,6 +7,7 @@
 #include "computer/computer_move.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "game/rules.h"
 
 namespace tavrin::bench {
 
@@ -114,6 +115,40 @@ BenchPosition LatePosition() {
     }
   }
   throw std::runtime_error("no quiet position of 200 stones found");
+}
+
+std::vector<BenchPosition> RenjuPositions() {
+  // Each game's moves, black first, as column and row letters from a (0)
+  // at the top left; the game went on past the stones taken here.
+  struct Record {
+    const char* Moves;
+    int Stones;
+  };
+  const Record records[] = {
+      {"hh ig gj jh hf ii hg hi ji hj kg gf gk he eh ie ih gh ge id jc ik jl gd if jk ij hl", 28},
+      {"hh ig jh ih ii jj hj kg jg ji hk hi kj gk kl hl kk km ik im fj jn ko ll nj io mk jm ki kh lj nl oj mj "
+       "hm mm lm jl",
+       38},
+      {"hh ig gj jh hf ii hg hi ji hj kg gf gk he eh ie ih gh ge id jc ik jl gd if jk ij hl hm gm jj hd fd lk kk "
+       "kh kd jf gl hk le ib ld jd lf ic ia fn eo lg je lc me fb gc ng nd oc md od kf jg",
+       62},
+  };
+  std::vector<BenchPosition> positions;
+  for (const Record& r : records) {
+    BenchPosition position;
+    const std::string moves = r.Moves;
+    for (int k = 0; k < r.Stones; ++k) {
+      const int x = moves.at(3 * k) - 'a';
+      const int y = moves.at(3 * k + 1) - 'a';
+      position.Board[x][y] = k % 2 == 0 ? CellBlack : CellWhite;
+    }
+    position.Stones = r.Stones;
+    const std::size_t forbidden = ForbiddenPoints(position.Board, UsualBoardSize(TRule::Renju)).size();
+    position.Description = "renju 15x15, " + std::to_string(r.Stones) + " stones, " + std::to_string(forbidden) +
+                           " forbidden";
+    positions.push_back(position);
+  }
+  return positions;
 }
 
 }  // namespace tavrin::bench

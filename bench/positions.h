@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/board.h"
 #include "game/random.h"
@@ -39,5 +40,10 @@ BenchPosition MidGamePosition();
 // About 200 stones: random stones of alternating sides that never make five
 // nor leave a cell on which a stone would make five.
 BenchPosition LatePosition();
+
+// Black to move on a 15 x 15 board under renju: the middle games of two
+// games of two engines, 28, 38 and 62 stones, with two forbidden points
+// (double threes), one (a double three) and two (double fours).
+std::vector<BenchPosition> RenjuPositions();
 
 }  // namespace tavrin::bench
