@@ -195,7 +195,7 @@ std::vector<TRulesDiagram> ForbiddenDiagrams() {
         ". . . X . . . . . . . .",
         ". . X . . . . . . . . .",
         ". . . . . . . . . . . ."}},
-      // In the next five the move in the middle makes a three down, which
+      // In the next six the move in the middle makes a three down, which
       // is real, and a three across, whose only straight four is on the
       // point to its right (white blocks the left end). The move is a double
       // three only where that point, once the move is played, is allowed.
@@ -213,7 +213,7 @@ std::vector<TRulesDiagram> ForbiddenDiagrams() {
         ". . . . . . . . . ."}},
       // The four's point makes six down. The point below the move is a
       // double three of its own: down, through the move's point, and on the
-      // rising diagonal; so are the ones marked in the next three.
+      // rising diagonal.
       {"ThreeWhoseFourIsAnOverline", 15, 3, 2,
        {". . . . . . . . . .",
         ". . . . . . . . . .",
