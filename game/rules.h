@@ -57,7 +57,8 @@ bool RunWins(TRule rule, CellCode code, int length);
 // Why black may not play a point under renju. Overline is six or more in a
 // row; double four is two or more fours at once, two along one line
 // included; double three is two or more threes at once, where a three is a
-// line that one more stone, itself allowed, turns into a straight four.
+// line that one more stone, itself allowed, turns into a straight four (a
+// stone that makes five there wins instead, and makes no three of it).
 enum class TForbidden : std::uint8_t { None, DoubleThree, DoubleFour, Overline };
 
 // The kind of forbidden move a black stone on p would be under renju: None
