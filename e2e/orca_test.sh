@@ -6,12 +6,40 @@
 # under openbox, keys go to the window, and every key must make Orca say
 # what it did. Speech goes to a file through ALSA; Orca's debug log holds
 # each spoken text as a "SPEECH OUTPUT: '…'" line, which is what is checked.
-# Usage: orca_test.sh TAVRIN PBRAIN_TAVRIN
+# The game speaks the language of the locale given (C.UTF-8 by default,
+# where it speaks Chinese, the language its texts are written in); Orca's
+# own words (radio button, selected) are English here either way.
+# Usage: orca_test.sh TAVRIN PBRAIN_TAVRIN [LOCALE]
 set -euo pipefail
 tavrin=$1
 pbrain=$2
+test_lang=${3:-C.UTF-8}
 read_board=/bin/false  # the screen is not read here
 source "$(dirname "$0")/screen_lib.sh"
+
+# What the game says, in its two languages; a cell's name and its parts
+# are put together by the script.
+declare -A say
+case $test_lang in
+  zh* | C | C.* | POSIX)
+    say=([board]="空棋盘。轮到黑棋。" [empty]="，空" [black]="黑棋 " [white]="白棋 " [end]="。"
+      [taken]=" 已有黑棋。" [undone]="悔棋。空棋盘。轮到黑棋。" [nothing_back]="没有可悔的棋。"
+      [redone]="重下。最后：" [moves_sep]="，" [next]="" [turn]="轮到黑棋。" [nothing_again]="没有可重下的棋。"
+      [hint]="提示：" [help]="帮助" [help_line]="方向键：移动光标" [close]="关闭" [cursor]="光标在 "
+      [normal]="正常色" [green]="保护色" [grey]="灰色" [colours]="棋盘颜色" [level1]="初级" [level2]="中级"
+      [edge]="，已到边缘。" [stones]="空|黑棋|白棋" [won]="您赢了" [result]="对局结束，黑棋五连获胜。") ;;
+  *)
+    say=([board]="Empty board. Black to move." [empty]=", empty" [black]="Black " [white]="White " [end]="."
+      [taken]=" is taken by black." [undone]="Taken back. Empty board. Black to move."
+      [nothing_back]="Nothing to take back." [redone]="Put back. Last moves: " [moves_sep]=", "
+      [next]=" " [turn]="Black to move." [nothing_again]="Nothing to put back." [hint]="Hint: " [help]="Help"
+      [help_line]="Arrow keys: move the cursor" [close]="Close" [cursor]="Cursor on " [normal]="Normal"
+      [green]="Restful green" [grey]="Grey" [colours]="Board colour" [level1]="Beginner"
+      [level2]="Intermediate" [edge]=", at the edge." [stones]="empty|black stone|white stone" [won]="You win"
+      [result]="Game over: black wins with five in a row.") ;;
+esac
+# The cell in "…白棋 K11。…" or "…White K11. …": the last one named after a white stone.
+white_cell() { sed -n "s/.*${say[white]}\([A-T][0-9]*\)[${say[end]}].*/\1/p" | tail -n 1; }
 
 speechd_pid_file=""
 stop_speech_server() {  # the speech server Orca started for this test
@@ -34,17 +62,7 @@ echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 
 # A session bus of its own; the accessibility bus is up before Orca and the
 # game start, as on a desktop with a screen reader.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-server_pids+=($!)
-eventually test -s "$work/bus" || fail "no session bus"
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/a11y.log" &
-server_pids+=($!)
-a11y_bus_ready() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-eventually a11y_bus_ready || fail "no accessibility bus: $(cat "$work/a11y.log")"
+start_accessibility_bus
 start_openbox
 
 # Under AddressSanitizer, whole stacks through Qt (which keeps no frame
@@ -109,7 +127,7 @@ orca_pid=$(pgrep -P "$script_pid" | head -n 1)
 apps=$(orca -l 2>&1)
 grep -q tavrin <<<"$apps" || fail "Orca does not list the game: $apps"
 # The board has the focus: Orca reads its name and the position.
-wait_said 20 "空棋盘。轮到黑棋。" || fail "Orca did not read the board: $(said | tail -n 5)"
+wait_said 20 "${say[board]}" || fail "Orca did not read the board: $(said | tail -n 5)"
 
 # press KEY TEXT...: presses KEY and waits until Orca has said each TEXT;
 # prints what Orca said to the key. Each key's texts are its own, so that
@@ -125,33 +143,33 @@ press() {
   since_mark | sed "s/^/$key → /"
 }
 
-press Down "J11，空。"
-press Down "J10，空。"
-press Return "黑棋 J10。白棋 "
-reply=$(said | sed -n 's/.*黑棋 J10。白棋 \([A-T][0-9]*\)。.*/\1/p' | tail -n 1)
+press Down "J11${say[empty]}${say[end]}"
+press Down "J10${say[empty]}${say[end]}"
+press Return "${say[black]}J10${say[end]}${say[next]}${say[white]}"
+reply=$(said | grep -F "${say[black]}J10${say[end]}" | white_cell)
 [[ -n "$reply" ]] || fail "no reply cell in: $(said | tail -n 3)"
-press space "J10 已有黑棋。"
-press ctrl+z "悔棋。空棋盘。轮到黑棋。"
-press ctrl+z "没有可悔的棋。"
-press ctrl+y "重下。最后：黑棋 J10，白棋 $reply。轮到黑棋。"
-press ctrl+y "没有可重下的棋。"
-press h "提示："
+press space "J10${say[taken]}"
+press ctrl+z "${say[undone]}"
+press ctrl+z "${say[nothing_back]}"
+press ctrl+y "${say[redone]}${say[black]}J10${say[moves_sep]}${say[white]}$reply${say[end]}${say[next]}${say[turn]}"
+press ctrl+y "${say[nothing_again]}"
+press h "${say[hint]}"
 
 # F1's help is read when it opens; its 关闭 button has the focus, and then
 # the board again, which tells where its cursor stands.
-press F1 "帮助" "方向键：移动光标" "关闭"
-press Return "光标在 J10。"
+press F1 "${say[help]}" "${say[help_line]}" "${say[close]}"
+press Return "${say[cursor]}J10${say[end]}"
 
 # The colours are radio items: each says whether it is the one chosen
 # (Orca's words for a radio item: selected, not selected).
 xdotool mousemove --window "$win" 72 10 click 1
 eventually windows_at_least 2 || fail "the colour menu did not open"
-press Down "正常色" "selected radio button" | tee "$work/chosen"
+press Down "${say[normal]}" "selected radio button" | tee "$work/chosen"
 grep -q "not selected" "$work/chosen" && fail "the chosen colour is told as not selected"
-press Down "保护色" "not selected radio button"
-press Down "灰色" "not selected radio button"
-press Escape "棋盘颜色"
-press Escape "光标在 J10。"
+press Down "${say[green]}" "not selected radio button"
+press Down "${say[grey]}" "not selected radio button"
+press Escape "${say[colours]}"
+press Escape "${say[cursor]}J10${say[end]}"
 
 # The levels under 游戏 > 难度 are radio items too; the one chosen plays at
 # once, is told as selected the next time, and level 1 is chosen back.
@@ -159,22 +177,23 @@ level_menu() {
   xdotool mousemove --window "$win" 20 10 click 1
   eventually windows_at_least 2 || fail "the game menu did not open"
   xdotool key --delay 60 Down Down Down Down
-  press Right "初级" "radio button"
+  press Right "${say[level1]}" "radio button"
 }
 level_menu | tee "$work/levels"
-grep -q "初级.*not selected\|not selected.*初级" "$work/levels" && fail "level 1, which plays, is told as not selected"
-press Down "中级" "not selected radio button"
-press Return "光标在 J10。"
+grep -q "${say[level1]}.*not selected\|not selected.*${say[level1]}" "$work/levels" &&
+  fail "level 1, which plays, is told as not selected"
+press Down "${say[level2]}" "not selected radio button"
+press Return "${say[cursor]}J10${say[end]}"
 level_menu >/dev/null
-press Down "中级" "selected radio button" | tee "$work/chosen-level"
+press Down "${say[level2]}" "selected radio button" | tee "$work/chosen-level"
 grep -q "not selected" "$work/chosen-level" && fail "the level chosen is told as not selected"
-press Up "初级" "not selected radio button"
-press Return "光标在 J10。"
+press Up "${say[level1]}" "not selected radio button"
+press Return "${say[cursor]}J10${say[end]}"
 
 # Against the top edge the cursor stays, and says so.
 mark=$(said | wc -l)
 xdotool key --delay 60 $(printf 'Up %.0s' {1..12})
-wait_said 30 "，已到边缘。" || fail "no edge told: $(since_mark)"
+wait_said 30 "${say[edge]}" || fail "no edge told: $(since_mark)"
 said | tail -n 2 | sed "s/^/Up → /"
 
 # A game to its end by keys, black's moves chosen by the searching engine
@@ -201,12 +220,12 @@ move=$(engine BOARD "$(xy J10),1" "$(xy "$reply"),2" DONE)
 for ((turn = 0; turn < 40; turn++)); do
   target=$(name "$move")
   # Where the cursor stands, as Orca says it; then the arrows to the cell.
-  cursor_told='notification [A-T][0-9]+，(空|黑棋|白棋)'
+  cursor_told="notification [A-T][0-9]+${say[moves_sep]}(${say[stones]})"
   mark=$(said | wc -l)
   xdotool key Left
   wait_said_re 30 "$cursor_told" || fail "Orca did not tell the cursor's cell: $(since_mark)"
   since_mark | sed "s/^/Left → /"
-  here=$(since_mark | grep -oE "$cursor_told" | tail -n 1 | sed 's/notification //; s/，.*//')
+  here=$(since_mark | grep -oE "$cursor_told" | tail -n 1 | sed "s/notification //; s/${say[moves_sep]}.*//")
   IFS=, read -r hx hy <<<"$(xy "$here")"
   IFS=, read -r tx ty <<<"$move"
   keys=()
@@ -217,25 +236,25 @@ for ((turn = 0; turn < 40; turn++)); do
   if [[ ${#keys[@]} -gt 0 ]]; then
     mark=$(said | wc -l)
     xdotool key --delay 60 "${keys[@]}"
-    wait_said 30 "$target，空" || fail "the cursor did not reach $target: $(since_mark)"
+    wait_said 30 "$target${say[empty]}" || fail "the cursor did not reach $target: $(since_mark)"
   fi
   mark=$(said | wc -l)
   xdotool key Return
-  wait_said 30 "黑棋 $target。" || fail "Orca did not say the move $target: $(since_mark)"
+  wait_said 30 "${say[black]}$target${say[end]}" || fail "Orca did not say the move $target: $(since_mark)"
   # Either black has won, or white replies.
-  wait_said_re 30 "您赢了|白棋 " || fail "Orca said neither a win nor a reply: $(since_mark)"
-  if since_mark | grep -qF "您赢了"; then
+  wait_said_re 30 "${say[won]}|${say[white]}" || fail "Orca said neither a win nor a reply: $(since_mark)"
+  if since_mark | grep -qF "${say[won]}"; then
     since_mark | sed "s/^/Return → /"
     break
   fi
   since_mark | sed "s/^/Return → /"
-  answer=$(since_mark | sed -n 's/.*白棋 \([A-T][0-9]*\)。.*/\1/p' | tail -n 1)
+  answer=$(since_mark | white_cell)
   [[ -n "$answer" ]] || fail "no reply cell in: $(since_mark)"
   move=$(engine "TURN $(xy "$answer")")
 done
-since_mark | grep -qF "您赢了" || fail "the game did not end with black's win"
+since_mark | grep -qF "${say[won]}" || fail "the game did not end with black's win"
 # The box closes; the board says who won.
-press Return "对局结束，黑棋五连获胜。"
+press Return "${say[result]}"
 
 # 退出(&E) ends the game cleanly (under the sanitizers, with their checks).
 quit_by_menu "$win"

@@ -9,8 +9,12 @@ work=$(mktemp -d)
 # language they are written in, which the C locale shows: whatever the
 # machine's locale, unless the test sets test_lang (en_US.UTF-8, say)
 # before it sources this file.
-export LANG=${test_lang:-C.UTF-8}
-unset LANGUAGE LC_ALL LC_MESSAGES
+# (The shell's own complaint about a locale that is not installed here is
+# left out: the program reads the variable itself.)
+{
+  export LANG=${test_lang:-C.UTF-8}
+  unset LANGUAGE LC_ALL LC_MESSAGES
+} 2>/dev/null
 # The program under test keeps its view options here, starting with none.
 export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""
@@ -133,6 +137,23 @@ start_game() {
     fail "no visible window named Tavrin"
   eventually stones_are 0 0 || fail "the empty board did not show"
   xdotool windowfocus --sync "$win" 2>/dev/null || true
+}
+
+# Starts a session bus of its own (exported as DBUS_SESSION_BUS_ADDRESS)
+# with the accessibility bus up, as on a desktop with a screen reader: a
+# program started afterwards joins it.
+start_accessibility_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+  server_pids+=($!)
+  eventually test -s "$work/bus" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+  /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/a11y.log" &
+  server_pids+=($!)
+  eventually accessibility_bus_ready || fail "no accessibility bus: $(cat "$work/a11y.log")"
+}
+accessibility_bus_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
 # Starts openbox and waits until it manages the screen (it sets the work
