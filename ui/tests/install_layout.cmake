@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
 # Installs the game's component into a scratch prefix and checks what landed
-# where: the program, the desktop entry with its keys, the metainfo and the
-# manual page, all named after the application ID where desktops look them up,
+# where: the program, the desktop entry with its keys (its texts in English
+# and Chinese), the metainfo and the manual page, all named after the application ID where desktops look them up,
 # and each icon size as a PNG of exactly that size.
 # The desktop entry starts the program by its full path where the build
 # installs it (FULL_BINDIR), since launchers and root's PATH may lack it.
@@ -37,6 +37,34 @@ foreach(key "Type=Application" "Name=Tavrin" "Exec=${FULL_BINDIR}/tavrin" "Icon=
   endif()
 endforeach()
 
+# Every text of the entry, its actions' names among them, in English with
+# the Chinese beside it: "KEY=" in plain ASCII and "KEY[zh_CN]=" after it.
+set(texts 0)
+list(LENGTH lines count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  list(GET lines ${i} line)
+  if(NOT line MATCHES "^(Name|GenericName|Comment|Keywords)=(.*)$")
+    continue()
+  endif()
+  set(key "${CMAKE_MATCH_1}")
+  if(CMAKE_MATCH_2 MATCHES "[^ -~]")
+    message(FATAL_ERROR "desktop entry: '${line}' is not English")
+  endif()
+  math(EXPR next "${i} + 1")
+  set(chinese "")
+  if(next LESS count)
+    list(GET lines ${next} chinese)
+  endif()
+  if(NOT chinese MATCHES "^${key}\\[zh_CN\\]=.*[^ -~]")
+    message(FATAL_ERROR "desktop entry: '${line}' is not followed by its Chinese, ${key}[zh_CN]=...")
+  endif()
+  math(EXPR texts "${texts} + 1")
+endforeach()
+if(texts LESS 8)  # Name, GenericName, Comment, Keywords and the four levels' names
+  message(FATAL_ERROR "desktop entry: ${texts} texts in English and Chinese, expected 8")
+endif()
+
 foreach(file "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man6/tavrin.6")
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "missing ${PREFIX}/${file}")
@@ -46,6 +74,13 @@ file(STRINGS "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" ids REGEX "<
 if(NOT ids MATCHES "<id>${APP_ID}</id>")
   message(FATAL_ERROR "metainfo names '${ids}', not ${APP_ID}")
 endif()
+# The metainfo's name and summary in English, and in Chinese.
+file(READ "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" metainfo)
+foreach(tag name summary)
+  if(NOT metainfo MATCHES "<${tag}>[ -~]+</${tag}>" OR NOT metainfo MATCHES "<${tag} xml:lang=\"zh_CN\">")
+    message(FATAL_ERROR "metainfo lacks its ${tag} in English or in Chinese (zh_CN)")
+  endif()
+endforeach()
 
 foreach(size IN LISTS SIZES)
   set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
