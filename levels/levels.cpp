@@ -17,10 +17,10 @@ namespace {
 // positions about 5 ms, 0.1 s and 0.5 s here (bench/search_bench.cpp). The
 // time caps keep a busy machine's moves as quick as promised; it then plays
 // a little weaker instead of slower. The variety lets each game's seed
-// choose among opening moves within that many points of the best (an open
-// position is worth about 2,000 to the side to move), so that a game once
-// won cannot simply be replayed; the stronger the level, the less it gives
-// away for it.
+// choose among opening moves within that many points of the best (some
+// 3,600 points take the side to move from even chances to three to one),
+// so that a game once won cannot simply be replayed; the stronger the
+// level, the less it gives away for it.
 constexpr TLevel LevelTable[] = {
     {1, "初级", {}},
     {2, "中级", {120, 6'000, 120}},
