@@ -192,8 +192,8 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
       QStringLiteral("level"),
       QStringLiteral("The computer's strength for this run, from 1 (a chain of rules that answers "
                      "at once) to 4; levels 2, 3 and 4 search, at most 0.12, 0.3 and 1 second a "
-                     "move. Without it, the level chosen in the game's menu (游戏 > 难度) plays; "
-                     "--level does not change it."),
+                     "move. Without it, the level chosen in the game's menu (Game > Level, "
+                     "游戏 > 难度) plays; --level does not change it."),
       QStringLiteral("N"));
   const QCommandLineOption seedOption(
       QStringLiteral("seed"),
