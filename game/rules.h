@@ -37,6 +37,15 @@ constexpr bool OnBoardOfSize(Point p, int size) {
   return p.X >= 0 && p.X < size && p.Y >= 0 && p.Y < size;
 }
 
+// The rule and the board's size of one game: what the players below the
+// window (the searcher, the chain of rules, pbrain-tavrin) play by. The
+// default is today's game, freestyle on 20 lines.
+struct TGameRules {
+  TRule Rule = TRule::Freestyle;
+  int Size = BoardSize;
+  friend bool operator==(const TGameRules&, const TGameRules&) = default;
+};
+
 // The rule's protocol code, and the rule of a code (nothing for an unknown
 // code).
 constexpr int RuleCode(TRule rule) { return static_cast<int>(rule); }

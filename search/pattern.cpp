@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "search/pattern.h"
 
+#include <memory>
 
 namespace tavrin {
 
@@ -91,6 +92,92 @@ TLine ClassifyFor(TLineKey key, std::uint8_t own, TMemo& memo) {
   return Classify(line, memo);
 }
 
+// The same for a line where only exactly five wins: eleven cells, the
+// centre at 5, the cells five steps away (0 and 10) own or not. Fives run
+// through the centre, so only the nine middle cells take trial stones.
+constexpr int ExactCentre = 5;
+using TEleven = std::array<std::uint8_t, 11>;
+
+int ExactRun(const TEleven& line) {
+  int run = 1;
+  for (int i = ExactCentre - 1; i >= 0 && line[i] == Own; --i) ++run;
+  for (int i = ExactCentre + 1; i < 11 && line[i] == Own; ++i) ++run;
+  return run;
+}
+
+struct TExactMemo {
+  std::array<std::uint8_t, 59049> Known{};  // 3^10; 0 unknown, else pattern + 1
+};
+
+TLine ClassifyExact(TEleven line, TExactMemo& memo) {
+  int index = 0;
+  for (int i = 0; i < 11; ++i)
+    if (i != ExactCentre) index = index * 3 + line[i];
+  if (memo.Known[index] != 0) return static_cast<TLine>(memo.Known[index] - 1);
+  TLine result = TLine::None;
+  const int run = ExactRun(line);
+  if (run == 5) {
+    result = TLine::Five;
+  } else if (run < 5) {
+    int fivePoints = 0;
+    bool nextOpenFour = false, nextFour = false, nextOpenThree = false, nextThree = false,
+         nextOpenTwo = false, nextTwo = false;
+    for (int i = 1; i < 10; ++i) {
+      if (line[i] != Empty) continue;
+      line[i] = Own;
+      const TLine next = ClassifyExact(line, memo);
+      line[i] = Empty;
+      if (next == TLine::Five) ++fivePoints;
+      nextOpenFour |= next == TLine::OpenFour;
+      nextFour |= next == TLine::Four;
+      nextOpenThree |= next == TLine::OpenThree;
+      nextThree |= next == TLine::ClosedThree;
+      nextOpenTwo |= next == TLine::OpenTwo;
+      nextTwo |= next == TLine::ClosedTwo;
+    }
+    if (fivePoints >= 2)
+      result = TLine::OpenFour;
+    else if (fivePoints == 1)
+      result = TLine::Four;
+    else if (nextOpenFour)
+      result = TLine::OpenThree;
+    else if (nextFour)
+      result = TLine::ClosedThree;
+    else if (nextOpenThree)
+      result = TLine::OpenTwo;
+    else if (nextThree)
+      result = TLine::ClosedTwo;
+    else if (nextOpenTwo)
+      result = TLine::OpenOne;
+    else if (nextTwo)
+      result = TLine::ClosedOne;
+  }
+  // A stone in six or more makes nothing more of that line.
+  memo.Known[index] = static_cast<std::uint8_t>(static_cast<int>(result) + 1);
+  return result;
+}
+
+using TExactTable = std::array<std::uint8_t, ExactKeys>;
+
+std::unique_ptr<TExactTable> BuildExactTable(std::uint8_t own) {
+  auto table = std::make_unique<TExactTable>();
+  auto memo = std::make_unique<TExactMemo>();
+  for (int index = 0; index < ExactKeys; ++index) {
+    TEleven line{};
+    line[ExactCentre] = Own;
+    for (int k = -4; k <= 4; ++k) {
+      if (k == 0) continue;
+      const std::uint8_t code = (index >> KeyShift(k)) & 3;
+      line[ExactCentre + k] = code == Empty ? Empty : code == own ? Own : Blocked;
+    }
+    line[0] = (index >> 16 & 1) != 0 ? Own : Blocked;
+    line[10] = (index >> 17 & 1) != 0 ? Own : Blocked;
+    const TLine pattern = ClassifyExact(line, *memo);
+    (*table)[index] = static_cast<std::uint8_t>(static_cast<int>(pattern) | (ExactRun(line) > 5 ? ExactOverline : 0));
+  }
+  return table;
+}
+
 std::array<TLinePair, LineKeys> BuildTable() {
   std::array<TLinePair, LineKeys> table{};
   TMemo memo;
@@ -106,6 +193,15 @@ std::array<TLinePair, LineKeys> BuildTable() {
 const std::array<TLinePair, LineKeys>& LineTable() {
   static const std::array<TLinePair, LineKeys> table = BuildTable();
   return table;
+}
+
+const std::array<std::uint8_t, ExactKeys>& ExactTable(int sideIndex) {
+  if (sideIndex == 0) {
+    static const std::unique_ptr<TExactTable> black = BuildExactTable(1);
+    return *black;
+  }
+  static const std::unique_ptr<TExactTable> white = BuildExactTable(2);
+  return *white;
 }
 
 TLine ClassifyLine(const std::array<std::uint8_t, 9>& line) {

@@ -57,6 +57,20 @@ struct TLinePair {
 };
 const std::array<TLinePair, LineKeys>& LineTable();
 
+// The line patterns where only exactly five wins (standard, and black
+// under renju): a run of six or more is no five, so a five and the fours
+// and threes that lead to it depend on the cells five steps away too. The
+// index is the key with two more bits: bit 16 when the cell five steps back
+// holds a stone of the side, bit 17 the same five steps forward; set only
+// where the cell four steps that way holds one too (the others cannot
+// matter). Each entry is the pattern in its low four bits, and ExactOverline
+// when the stone on the cell itself stands in six or more. Side index 0 is
+// black, 1 white.
+inline constexpr int ExactKeys = 1 << 18;
+inline constexpr std::uint8_t ExactOverline = 0x10;
+inline constexpr std::uint8_t ExactLineMask = 0x0f;
+const std::array<std::uint8_t, ExactKeys>& ExactTable(int sideIndex);
+
 // The pattern of one line, worked out from its nine cells alone (`line[4]`
 // is the cell played, treated as own): the table's own definition, for
 // building it and for tests. Each cell is 0 empty, 1 own, 2 blocked.

@@ -82,7 +82,14 @@ const std::array<std::int16_t, BoardSize * BoardSize>& TPosition::BoardCells() {
 
 TPosition::TPosition() { SetBoard(BoardGrid{}); }
 
-void TPosition::SetBoard(const BoardGrid& board) {
+void TPosition::SetBoard(const BoardGrid& board, const TGameRules& rules) {
+  rules_ = rules;
+  const int size = rules.Size;
+  exact_ = {rules.Rule != TRule::Freestyle, rules.Rule == TRule::Standard};
+  anyExact_ = exact_[0] || exact_[1];
+  renju_ = rules.Rule == TRule::Renju;
+  overlines_.fill(0);
+  grid_ = BoardGrid{};
   cells_.fill(NeighbourWall);
   near_.fill(0);
   stoneCount_ = 0;
@@ -97,11 +104,13 @@ void TPosition::SetBoard(const BoardGrid& board) {
   for (auto& side : lineCounts_) side.fill(0);
   for (auto& side : lineValues_) side.fill(0);
   for (auto& cellLines : lines_) cellLines.fill(TLinePair{});
-  for (int cell : BoardCells()) cells_[cell] = CellEmpty;
+  for (int cell : BoardCells())
+    if (OnBoardOfSize(PointOf(cell), size)) cells_[cell] = CellEmpty;
   ForEachCell([&](int x, int y) {
     const CellCode code = board[x][y];
-    if (code != CellBlack && code != CellWhite) return;
+    if ((code != CellBlack && code != CellWhite) || !OnBoardOfSize({x, y}, size)) return;
     const int cell = CellOf(x, y);
+    if (renju_) grid_[x][y] = code;
     cells_[cell] = code;
     hash_ ^= ZobristOf(code, cell);
     history_[stoneCount_++] = static_cast<std::int16_t>(cell);
@@ -117,7 +126,7 @@ void TPosition::SetBoard(const BoardGrid& board) {
       for (int k = -4; k <= 4; ++k) {
         if (k == 0) continue;
         const std::uint8_t code =
-            OnBoard(Along(p, AllDirections[dir], k)) ? cells_[cell + k * LineStep[dir]] : NeighbourWall;
+            OnBoardOfSize(Along(p, AllDirections[dir], k), size) ? cells_[cell + k * LineStep[dir]] : NeighbourWall;
         key = static_cast<TLineKey>(key | code << KeyShift(k));
       }
       keys_[cell][dir] = key;
@@ -162,12 +171,51 @@ void TPosition::Reshape(int s, int cell) {
   values_[s][cell] = lineValues_[s][cell] + ShapeBonus[static_cast<int>(shape)];
 }
 
+TLinePair TPosition::ExactPair(int cell, int dir, TLinePair pair) {
+  const TLineKey key = keys_[cell][dir];
+  const int step = LineStep[dir];
+  for (int s = 0; s < 2; ++s) {
+    if (!exact_[s]) continue;
+    const CellCode own = s == 0 ? CellBlack : CellWhite;
+    // The cell five steps away is read only past a stone of the side four
+    // steps away, which lies on the board: it is then inside the grid.
+    int index = key;
+    if ((key >> KeyShift(-4) & 3) == own && cells_[cell - 5 * step] == own) index |= 1 << 16;
+    if ((key >> KeyShift(4) & 3) == own && cells_[cell + 5 * step] == own) index |= 1 << 17;
+    const std::uint8_t entry = ExactTable(s)[index];
+    const TLine line = static_cast<TLine>(entry & ExactLineMask);
+    if (s == 0) {
+      pair.Black = line;
+      if (renju_) {
+        const auto bit = static_cast<std::uint8_t>(1 << dir);
+        overlines_[cell] = static_cast<std::uint8_t>((entry & ExactOverline) != 0 ? overlines_[cell] | bit
+                                                                                 : overlines_[cell] & ~bit);
+      }
+    } else {
+      pair.White = line;
+    }
+  }
+  return pair;
+}
+
+bool TPosition::IsForbidden(int cell) const {
+  // The lines counted by kind (see LineCount): fives in bits 0..2, open
+  // fours 3..5, fours 6..8, open threes 9..11. A renju four or three is
+  // always one of these patterns, so a cell with fewer cannot be a double
+  // four or a double three.
+  const int counts = lineCounts_[0][cell];
+  if ((counts & 7) != 0) return false;
+  if ((counts >> 3 & 7) == 0 && (counts >> 6 & 7) < 2 && (counts >> 9 & 7) < 2 && overlines_[cell] == 0) return false;
+  return ForbiddenKind(grid_, rules_.Size, PointOf(cell)) != TForbidden::None;
+}
+
 void TPosition::RefreshCell(int cell) {
-  const auto& table = LineTable();
   std::array<std::uint16_t, 2> counts{};
   std::array<std::int32_t, 2> sums{};
+  const auto& table = LineTable();
   for (int dir = 0; dir < 4; ++dir) {
-    const TLinePair pair = table[keys_[cell][dir]];
+    TLinePair pair = table[keys_[cell][dir]];
+    if (anyExact_) pair = ExactPair(cell, dir, pair);
     lines_[cell][dir] = pair;
     counts[0] = static_cast<std::uint16_t>(counts[0] + LineCount[static_cast<int>(pair.Black)]);
     counts[1] = static_cast<std::uint16_t>(counts[1] + LineCount[static_cast<int>(pair.White)]);
@@ -183,7 +231,8 @@ void TPosition::RefreshCell(int cell) {
 }
 
 void TPosition::RefreshLine(int cell, int dir) {
-  const TLinePair pair = LineTable()[keys_[cell][dir]];
+  TLinePair pair = LineTable()[keys_[cell][dir]];
+  if (anyExact_) pair = ExactPair(cell, dir, pair);
   const TLinePair old = lines_[cell][dir];
   lines_[cell][dir] = pair;
   const TLine now[2] = {pair.Black, pair.White};
@@ -217,6 +266,11 @@ void TPosition::Toggle(int cell, CellCode side) {
       keys_[behind][dir] ^= static_cast<TLineKey>(side << KeyShift(k));
       if (cells_[behind] == CellEmpty) RefreshLine(behind, dir);
     }
+    if (anyExact_) {
+      // Five steps away the stone can turn a five into six.
+      for (const int far : {cell + 5 * step, cell - 5 * step})
+        if (far >= 0 && far < PaddedCells && cells_[far] == CellEmpty) RefreshLine(far, dir);
+    }
   }
   hash_ ^= ZobristOf(side, cell);
 }
@@ -224,6 +278,10 @@ void TPosition::Toggle(int cell, CellCode side) {
 void TPosition::Make(int cell, CellCode side) {
   Count(cell, -1);
   cells_[cell] = side;
+  if (renju_) {
+    const Point p = PointOf(cell);
+    grid_[p.X][p.Y] = side;
+  }
   history_[stoneCount_++] = static_cast<std::int16_t>(cell);
   Toggle(cell, side);
   for (int dy = -2; dy <= 2; ++dy)
@@ -234,6 +292,10 @@ void TPosition::Unmake() {
   const int cell = history_[--stoneCount_];
   const CellCode side = cells_[cell];
   cells_[cell] = CellEmpty;
+  if (renju_) {
+    const Point p = PointOf(cell);
+    grid_[p.X][p.Y] = CellEmpty;
+  }
   Toggle(cell, side);
   for (int dy = -2; dy <= 2; ++dy)
     for (int dx = -2; dx <= 2; ++dx) --near_[cell + dy * Stride + dx];
@@ -243,13 +305,17 @@ void TPosition::Unmake() {
 
 BoardGrid TPosition::Grid() const {
   BoardGrid board{};
-  ForEachCell([&](int x, int y) { board[x][y] = cells_[CellOf(x, y)]; });
+  ForEachCell([&](int x, int y) {
+    const CellCode code = cells_[CellOf(x, y)];
+    board[x][y] = code == CellBlack || code == CellWhite ? code : CellEmpty;
+  });
   return board;
 }
 
 bool TPosition::MatchesRescan() const {
   TPosition fresh;
-  fresh.SetBoard(Grid());
+  fresh.SetBoard(Grid(), rules_);
+  if (fresh.grid_ != grid_) return false;
   if (fresh.hash_ != hash_ || fresh.stoneCount_ != stoneCount_) return false;
   if (fresh.shapeCounts_ != shapeCounts_ || fresh.totals_ != totals_ || fresh.lineKinds_ != lineKinds_ ||
       fresh.pairKinds_ != pairKinds_)
@@ -264,6 +330,7 @@ bool TPosition::MatchesRescan() const {
     for (int s = 0; s < 2; ++s)
       if (fresh.shapes_[s][cell] != shapes_[s][cell] || fresh.values_[s][cell] != values_[s][cell])
         return false;
+    if (fresh.overlines_[cell] != overlines_[cell]) return false;
   }
   return true;
 }

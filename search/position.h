@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/board.h"
+#include "game/rules.h"
 #include "search/pattern.h"
 
 namespace tavrin {
@@ -46,13 +47,27 @@ class TPosition {
  public:
   TPosition();
 
-  // Sets the stones of `board` and works everything out afresh.
-  void SetBoard(const BoardGrid& board);
+  // Sets the stones of `board` and works everything out afresh, under
+  // `rules`: the cells past the board's size are its edge, and where only
+  // exactly five wins (standard; black under renju) six or more in a row is
+  // no five, nor a four or three that could only become six.
+  void SetBoard(const BoardGrid& board, const TGameRules& rules = {});
+  const TGameRules& Rules() const { return rules_; }
 
   // Puts a stone of `side` on the empty board cell `cell`; Unmake takes the
   // last stone put back.
   void Make(int cell, CellCode side);
   void Unmake();
+
+  // Whether `side` may not play on some cells: black under renju.
+  bool Restricted(CellCode side) const { return renju_ && side == CellBlack; }
+  // Whether black may not play on the empty cell under renju: a double
+  // three, a double four or an overline, unless the stone makes five. Read
+  // first from the cell's line patterns, which rule most cells out, and
+  // only then checked by the rules themselves.
+  bool IsForbidden(int cell) const;
+  // Whether `side` may play on the empty cell.
+  bool Playable(int cell, CellCode side) const { return !Restricted(side) || !IsForbidden(cell); }
 
   CellCode At(int cell) const { return cells_[cell]; }
   bool IsEmpty(int cell) const { return cells_[cell] == CellEmpty; }
@@ -98,6 +113,10 @@ class TPosition {
   void UpdatePair(int s, int cell);
   void Count(int cell, int sign);
   void Toggle(int cell, CellCode side);
+  // The patterns of the cell's line `dir` where only exactly five wins,
+  // in place of the table's `pair`: from the key and the cells five steps
+  // away.
+  TLinePair ExactPair(int cell, int dir, TLinePair pair);
 
   std::array<CellCode, PaddedCells> cells_{};
   std::array<std::array<TLineKey, 4>, PaddedCells> keys_{};
@@ -117,6 +136,15 @@ class TPosition {
   std::array<std::int16_t, BoardSize * BoardSize> history_{};
   int stoneCount_ = 0;
   std::uint64_t hash_ = 0;
+  TGameRules rules_;
+  // Per side: whether only exactly five wins.
+  std::array<bool, 2> exact_{};
+  bool anyExact_ = false;
+  bool renju_ = false;
+  // Under renju: per cell, the lines (a bit each) in which a black stone
+  // would stand in six or more; and the stones as a grid, for the rules.
+  std::array<std::uint8_t, PaddedCells> overlines_{};
+  BoardGrid grid_{};
 };
 
 // The random numbers of the position hash: one for each side and cell.

@@ -163,13 +163,38 @@ struct TSearcher::TImpl {
     OpenFourDefences(Position, Opponent(side), Control, defences);
     for (int i = 0; i < defences.Size; ++i) moves.Add(defences.Cells[i], Rank(side, defences.Cells[i]));
     for (int cell : TPosition::BoardCells())
-      if (Position.IsEmpty(cell) && IsFour(Position.ShapeAt(side, cell)) && !moves.Contains(cell))
+      if (Position.IsEmpty(cell) && IsFour(Position.ShapeAt(side, cell)) && !moves.Contains(cell) &&
+          Position.Playable(cell, side))
         moves.Add(cell, Rank(side, cell));
   }
 
   void QuietMoves(CellCode side, TMoveList& moves) {
+    if (Position.Restricted(side)) {
+      for (int cell : TPosition::BoardCells())
+        if (Position.IsEmpty(cell) && Position.IsNear(cell) && !Position.IsForbidden(cell))
+          moves.Add(cell, Rank(side, cell));
+      return;
+    }
     for (int cell : TPosition::BoardCells())
       if (Position.IsEmpty(cell) && Position.IsNear(cell)) moves.Add(cell, Rank(side, cell));
+  }
+
+  // A move of `side` when nothing better is left: an empty cell it may
+  // play, near the stones if there is one; any empty cell when it may play
+  // none. NoCell on a full board.
+  int AnyMove(CellCode side) const {
+    int near = NoCell, far = NoCell, any = NoCell;
+    for (int cell : TPosition::BoardCells()) {
+      if (!Position.IsEmpty(cell)) continue;
+      if (any == NoCell) any = cell;
+      if (!Position.Playable(cell, side)) continue;
+      if (Position.IsNear(cell)) {
+        near = cell;
+        break;
+      }
+      if (far == NoCell) far = cell;
+    }
+    return near != NoCell ? near : far != NoCell ? far : any;
   }
 
   int Node(int depth, int alpha, int beta, int ply, CellCode side);
@@ -187,6 +212,7 @@ struct TSearcher::TImpl {
   std::array<std::int32_t, PaddedCells> Tie{};
   std::array<std::int32_t, PaddedCells> Taste{};
   int Variety = 0;
+  TGameRules Rules;
   TMoveList RootMoves;
 };
 
@@ -198,13 +224,14 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
   if (ply >= MaxPly || Control.Tick()) return Evaluate(side);
   if (theirFives == 1) {
     const int block = FindShape(Position, other, TShape::Five);
+    if (!Position.Playable(block, side)) return -(Win - ply - 1);
     Position.Make(block, side);
     const int score = -Node(depth, -beta, -alpha, ply + 1, other);
     Position.Unmake();
     return score;
   }
-  if (Position.ShapeCount(side, TShape::OpenFour) > 0) return Win - ply - 2;
-  const bool threatened = Position.ShapeCount(other, TShape::OpenFour) > 0;
+  if (HasPlayable(Position, side, TShape::OpenFour)) return Win - ply - 2;
+  const bool threatened = HasPlayable(Position, other, TShape::OpenFour);
   TThreatSearch threats(Position, Control, Cache);
   const int ourFours = Position.ShapeCount(side, TShape::Four) + Position.ShapeCount(side, TShape::FourThree);
   if (depth <= 0 && !threatened) {
@@ -326,7 +353,7 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
 TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
                                     const std::atomic<bool>* stop) {
   const CellCode other = Opponent(side);
-  Position.SetBoard(board);
+  Position.SetBoard(board, Rules);
   Control.Start(limits.Nodes, limits.TimeMs, stop);
   Variety = Position.Stones() < VarietyStones ? limits.Variety : 0;
   NextGeneration();
@@ -340,14 +367,16 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
     return result;
   };
 
-  if (Position.Stones() == 0) return finish(CellOf(BoardSize / 2, BoardSize / 2), 0, false);
+  if (Position.Stones() == 0) return finish(CellOf(Rules.Size / 2, Rules.Size / 2), 0, false);
   // Certain moves: a five, a block of the opponent's four, an open four.
   if (const int five = FindShape(Position, side, TShape::Five); five != NoCell) return finish(five, Win, true);
   if (const int block = FindShape(Position, other, TShape::Five); block != NoCell) {
+    // Black may not block on a forbidden point under renju: lost all the same.
+    if (!Position.Playable(block, side)) return finish(AnyMove(side), -(Win - 1), false);
     const bool lost = Position.ShapeCount(other, TShape::Five) > 1;
     return finish(block, lost ? -(Win - 1) : 0, false);
   }
-  if (const int four = FindShape(Position, side, TShape::OpenFour); four != NoCell)
+  if (const int four = FindPlayable(Position, side, TShape::OpenFour); four != NoCell)
     return finish(four, Win - 2, true);
 
   const std::uint64_t nominal = limits.Nodes != 0 ? limits.Nodes : UnlimitedNominal;
@@ -367,7 +396,7 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
 
   // The candidates, fewest first when the opponent threatens.
   RootMoves.Size = 0;
-  const bool threatened = Position.ShapeCount(other, TShape::OpenFour) > 0;
+  const bool threatened = HasPlayable(Position, other, TShape::OpenFour);
   if (threatened)
     ThreatenedMoves(side, RootMoves);
   else
@@ -378,6 +407,8 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
     QuietMoves(side, RootMoves);
     RootMoves.Sort();
   }
+  // Black under renju may have no allowed point near the stones.
+  if (RootMoves.Size == 0) return finish(AnyMove(side), 0, false);
   if (!threatened) RootMoves.Size = std::min(RootMoves.Size, RootBranching);
   result.Move = PointOf(RootMoves.Cells[0]);
 
@@ -451,6 +482,10 @@ TSearcher::TSearcher(std::size_t tableBytes, std::uint64_t seed)
 TSearcher::~TSearcher() = default;
 
 void TSearcher::Resize(std::size_t tableBytes) { impl_->Resize(tableBytes); }
+
+void TSearcher::SetRules(const TGameRules& rules) { impl_->Rules = rules; }
+
+const TGameRules& TSearcher::Rules() const { return impl_->Rules; }
 
 void TSearcher::Clear() { impl_->Clear(); }
 

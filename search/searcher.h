@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "game/board.h"
+#include "game/rules.h"
 
 namespace tavrin {
 
@@ -43,6 +44,13 @@ class TSearcher {
   ~TSearcher();
   TSearcher(const TSearcher&) = delete;
   TSearcher& operator=(const TSearcher&) = delete;
+
+  // The rule and board size searched under from now on (freestyle on 20
+  // lines until set): the moves stay on the board; only exactly five wins
+  // where the rule says so; black under renju never plays a forbidden
+  // point, and white wins where black could only block on one.
+  void SetRules(const TGameRules& rules);
+  const TGameRules& Rules() const;
 
   // Sets the table's size (INFO max_memory); not while searching.
   void Resize(std::size_t tableBytes);

@@ -58,6 +58,19 @@ int FindShape(const TPosition& position, CellCode side, TShape shape) {
   return NoCell;
 }
 
+int FindPlayable(const TPosition& position, CellCode side, TShape shape) {
+  if (!position.Restricted(side)) return FindShape(position, side, shape);
+  if (position.ShapeCount(side, shape) == 0) return NoCell;
+  for (int cell : TPosition::BoardCells())
+    if (position.IsEmpty(cell) && position.ShapeAt(side, cell) == shape && !position.IsForbidden(cell)) return cell;
+  return NoCell;
+}
+
+bool HasPlayable(const TPosition& position, CellCode side, TShape shape) {
+  if (position.ShapeCount(side, shape) == 0) return false;
+  return !position.Restricted(side) || FindPlayable(position, side, shape) != NoCell;
+}
+
 int FivePointThrough(const TPosition& position, int cell, CellCode side) {
   for (int dir = 0; dir < 4; ++dir) {
     for (int k = -4; k <= 4; ++k) {
@@ -70,7 +83,7 @@ int FivePointThrough(const TPosition& position, int cell, CellCode side) {
 
 void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control, TDefenceList& out) {
   const CellCode defender = Opponent(attacker);
-  const int target = FindShape(position, attacker, TShape::OpenFour);
+  const int target = FindPlayable(position, attacker, TShape::OpenFour);
   if (target == NoCell) return;
   TDefenceList tried;
   tried.Add(target);
@@ -84,9 +97,10 @@ void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control,
   }
   for (int i = 0; i < tried.Size; ++i) {
     const int cell = tried.Cells[i];
+    if (!position.Playable(cell, defender)) continue;
     position.Make(cell, defender);
     control.Tick();
-    const bool stops = position.ShapeCount(attacker, TShape::OpenFour) == 0;
+    const bool stops = !HasPlayable(position, attacker, TShape::OpenFour);
     position.Unmake();
     if (stops) out.Add(cell);
   }
@@ -107,7 +121,9 @@ bool TThreatSearch::PlayFour(CellCode attacker, int cell, int depth, TDefenceLis
   control_.Tick();
   const int block = FivePointThrough(position_, cell, attacker);
   bool win = false;
-  if (block != NoCell) {
+  if (block != NoCell && !position_.Playable(block, Opponent(attacker))) {
+    win = true;  // the defender may not block: five next move
+  } else if (block != NoCell) {
     position_.Make(block, Opponent(attacker));
     control_.Tick();
     win = VcfNode(attacker, depth, nullptr, path);
@@ -133,6 +149,7 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first, TDefenceLi
     // The defender has a four: block it, and only with a four of our own.
     if (position_.ShapeCount(defender, TShape::Five) > 1) return false;
     const int block = FindShape(position_, defender, TShape::Five);
+    if (!position_.Playable(block, attacker)) return false;
     const TShape shape = position_.ShapeAt(attacker, block);
     if (shape == TShape::OpenFour) {
       if (first != nullptr) *first = block;
@@ -144,8 +161,8 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first, TDefenceLi
     if (win && first != nullptr) *first = block;
     return win;
   }
-  if (position_.ShapeCount(attacker, TShape::OpenFour) > 0) {
-    const int four = FindShape(position_, attacker, TShape::OpenFour);
+  if (HasPlayable(position_, attacker, TShape::OpenFour)) {
+    const int four = FindPlayable(position_, attacker, TShape::OpenFour);
     if (first != nullptr) *first = four;
     if (path != nullptr) {
       // The open four and the cells that would stop it.
@@ -173,7 +190,7 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first, TDefenceLi
   for (int cell : TPosition::BoardCells()) {
     if (!position_.IsEmpty(cell)) continue;
     const TShape shape = position_.ShapeAt(attacker, cell);
-    if (!IsFour(shape)) continue;
+    if (!IsFour(shape) || !position_.Playable(cell, attacker)) continue;
     const int rank = (shape == TShape::FourThree ? 1 << 20 : 0) + Closeness(cell, last) * 4096 +
                      std::min(position_.ValueAt(attacker, cell), 4095);
     moves.Add(cell, rank);
@@ -202,6 +219,7 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
     // Forced to block; the threats already on the board may still carry on.
     if (position_.ShapeCount(defender, TShape::Five) > 1) return false;
     const int block = FindShape(position_, defender, TShape::Five);
+    if (!position_.Playable(block, attacker)) return false;
     position_.Make(block, attacker);
     control_.Tick();
     const bool win = VctReply(attacker, depth);
@@ -209,8 +227,8 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
     if (win && first != nullptr) *first = block;
     return win;
   }
-  if (position_.ShapeCount(attacker, TShape::OpenFour) > 0) {
-    if (first != nullptr) *first = FindShape(position_, attacker, TShape::OpenFour);
+  if (HasPlayable(position_, attacker, TShape::OpenFour)) {
+    if (first != nullptr) *first = FindPlayable(position_, attacker, TShape::OpenFour);
     return true;
   }
   if (VcfNode(attacker, VctVcfDepth, first, nullptr)) return true;
@@ -233,6 +251,7 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
       case TShape::Three: rank = 2 << 20; break;
       default: continue;
     }
+    if (!position_.Playable(cell, attacker)) continue;
     rank += Closeness(cell, last) * 8192 +
             std::min(position_.ValueAt(attacker, cell) + position_.ValueAt(defender, cell) / 2, 8191);
     moves.Add(cell, rank);
@@ -261,20 +280,22 @@ bool TThreatSearch::VctReply(CellCode attacker, int depth) {
   if (position_.ShapeCount(attacker, TShape::Five) > 0) {
     if (position_.ShapeCount(attacker, TShape::Five) > 1) return true;
     const int block = FindShape(position_, attacker, TShape::Five);
+    if (!position_.Playable(block, defender)) return true;
     position_.Make(block, defender);
     control_.Tick();
     const bool win = VctNode(attacker, depth, nullptr);
     position_.Unmake();
     return win;
   }
-  if (position_.ShapeCount(attacker, TShape::OpenFour) == 0) return false;
+  if (!HasPlayable(position_, attacker, TShape::OpenFour)) return false;
   // A three: the defender wins first with fours of its own, or must stop it.
   if (VcfNode(defender, DefenderVcfDepth, nullptr, nullptr)) return false;
   if (control_.Over()) return false;
   TDefenceList replies;
   OpenFourDefences(position_, attacker, control_, replies);
   for (int cell : TPosition::BoardCells())
-    if (position_.IsEmpty(cell) && IsFour(position_.ShapeAt(defender, cell)) && !replies.Contains(cell))
+    if (position_.IsEmpty(cell) && IsFour(position_.ShapeAt(defender, cell)) && !replies.Contains(cell) &&
+        position_.Playable(cell, defender))
       replies.Add(cell);
   if (replies.Overflow) return false;
   for (int i = 0; i < replies.Size; ++i) {

@@ -54,13 +54,18 @@ using TDefenceList = TCellList<64>;
 
 // The first empty cell (in board order) where `side` has `shape`; NoCell if none.
 int FindShape(const TPosition& position, CellCode side, TShape shape);
+// The same, among the cells `side` may play (for black under renju, no
+// forbidden point).
+int FindPlayable(const TPosition& position, CellCode side, TShape shape);
+// Whether `side` has a cell with `shape` that it may play.
+bool HasPlayable(const TPosition& position, CellCode side, TShape shape);
 // The empty cell, on a line through `cell`, where `side` would make five.
 int FivePointThrough(const TPosition& position, int cell, CellCode side);
 
 // The moves of `defender` that leave the attacker with no open-four cell
 // (the cell of an open three's open four, or where two fours meet): the
 // cells that change that cell's lines, tried one by one. The defender's own
-// fours are not among them.
+// fours are not among them, nor cells the defender may not play.
 void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control, TDefenceList& out);
 
 class TThreatSearch {
