@@ -44,6 +44,13 @@ BoardGrid AsWhite(const BoardGrid& board, CellCode side) {
   return swapped;
 }
 
+// Whether `side` may play on p under `rules`: an empty cell of the board,
+// and for black under renju no forbidden point.
+bool Playable(const BoardGrid& board, const TGameRules& rules, Point p, CellCode side) {
+  if (!OnBoardOfSize(p, rules.Size) || board[p.X][p.Y] != CellEmpty) return false;
+  return rules.Rule != TRule::Renju || side != CellBlack || ForbiddenKind(board, rules.Size, p) == TForbidden::None;
+}
+
 }  // namespace
 
 std::span<const TLevel> Levels() { return LevelTable; }
@@ -85,16 +92,37 @@ void TLevelMover::Resize(std::size_t tableBytes) {
   if (searcher_) searcher_->Resize(tableBytes);
 }
 
+void TLevelMover::SetRules(const TGameRules& rules) {
+  rules_ = rules;
+  if (searcher_) searcher_->SetRules(rules);
+}
+
 TLevelMover::TChoice TLevelMover::Choose(const BoardGrid& board, CellCode side, const TSearchLimits& limits) {
-  if (!HasEmptyCell(board)) return {};
+  bool empty = false;
+  for (int x = 0; x < rules_.Size && !empty; ++x)
+    for (int y = 0; y < rules_.Size && !empty; ++y) empty = board[x][y] == CellEmpty;
+  if (!empty) return {};
+  TChoice choice;
   if (searcher_) {
     const TSearchResult result = searcher_->Search(board, side, limits);
-    return {result.Move, result.ForcedWin};
+    choice = {result.Move, result.ForcedWin};
+  } else {
+    TSilentView silent;
+    TGameState scratch(silent);
+    scratch.Board = AsWhite(board, side);
+    choice = {ComputerMove(scratch, random_, rules_, side), false};
   }
-  TSilentView silent;
-  TGameState scratch(silent);
-  scratch.Board = AsWhite(board, side);
-  return {ComputerMove(scratch, random_), false};
+  if (!choice.Move || Playable(board, rules_, *choice.Move, side)) return choice;
+  // Neither player gives such a move; should one ever, the first cell the
+  // side may play takes its place, or failing that the first empty cell.
+  std::optional<Point> any;
+  for (int x = 0; x < rules_.Size; ++x)
+    for (int y = 0; y < rules_.Size; ++y) {
+      if (board[x][y] != CellEmpty) continue;
+      if (!any) any = Point{x, y};
+      if (Playable(board, rules_, {x, y}, side)) return {Point{x, y}, false};
+    }
+  return {any, false};
 }
 
 }  // namespace tavrin

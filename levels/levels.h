@@ -74,18 +74,24 @@ class TLevelMover {
   void NewGame();
   // The search table's size, for a searching level.
   void Resize(std::size_t tableBytes);
+  // The rule and board size played from now on (freestyle on 20 lines
+  // until set).
+  void SetRules(const TGameRules& rules);
+  const TGameRules& Rules() const { return rules_; }
 
   struct TChoice {
     std::optional<Point> Move;  // nothing only on a full board
     bool ForcedWin = false;     // the searcher found a forced win
   };
   // The move of `side` on `board`, which holds no five; a searching level
-  // keeps to `limits`.
+  // keeps to `limits`. The move is always an empty cell of the board's
+  // size, and under renju never a forbidden point of black.
   TChoice Choose(const BoardGrid& board, CellCode side, const TSearchLimits& limits);
 
  private:
   int level_;
   TRandom& random_;
+  TGameRules rules_;
   std::unique_ptr<TSearcher> searcher_;
 };
 
