@@ -18,7 +18,7 @@ std::string AboutText() {
 
 // The reasons given after ERROR.
 constexpr std::string_view NotStarted = "game not started";
-constexpr std::string_view MalformedStart = "malformed START, expected START 20";
+constexpr std::string_view MalformedStart = "malformed START, expected START and a size from 15 to 20";
 constexpr std::string_view MalformedCell = "malformed coordinates, expected x,y";
 constexpr std::string_view OffBoard = "coordinates off the board";
 constexpr std::string_view Occupied = "cell is occupied";
@@ -91,11 +91,11 @@ struct ParsedCell {
   std::string_view Error;  // empty when Cell is good
 };
 
-ParsedCell ParseCell(std::string_view text) {
+ParsedCell ParseCell(std::string_view text, int size) {
   const auto numbers = ParseNumbers(text, 2);
   if (!numbers) return {{}, MalformedCell};
   const Point cell{(*numbers)[0], (*numbers)[1]};
-  if (!OnBoard(cell)) return {{}, OffBoard};
+  if (!OnBoardOfSize(cell, size)) return {{}, OffBoard};
   return {cell, {}};
 }
 
@@ -122,6 +122,35 @@ TBrainReply Reply(std::string line) { return {{std::move(line)}, false}; }
 TBrainReply NoReply() { return {}; }
 TBrainReply Error(std::string_view reason) { return Reply("ERROR " + std::string(reason)); }
 TBrainReply Ok() { return Reply("OK"); }
+
+// The board with its two codes exchanged.
+BoardGrid Exchanged(BoardGrid board) {
+  ForEachCell([&](int x, int y) {
+    CellCode& cell = board[x][y];
+    if (cell != CellEmpty) cell = cell == CellBlack ? CellWhite : CellBlack;
+  });
+  return board;
+}
+
+// Whether a stone on the board stands in a line that wins under the rules,
+// the board in its true colours.
+bool HoldsWin(const BoardGrid& board, const TGameRules& rules) {
+  if (rules.Rule == TRule::Freestyle) return FindFive(board).has_value();
+  for (int x = 0; x < rules.Size; ++x)
+    for (int y = 0; y < rules.Size; ++y) {
+      const CellCode code = board[x][y];
+      if (code == CellEmpty) continue;
+      for (Direction d : AllDirections) {
+        int run = 1;
+        for (int sign : {-1, 1})
+          for (Point p = Along({x, y}, d, sign); OnBoardOfSize(p, rules.Size) && board[p.X][p.Y] == code;
+               p = Along(p, d, sign))
+            ++run;
+        if (RunWins(rules.Rule, code, run)) return true;
+      }
+    }
+  return false;
+}
 
 }  // namespace
 
@@ -221,9 +250,10 @@ TBrainReply TBrainEngine::HandleOverlongLine() {
 TBrainReply TBrainEngine::AnswerStart(std::string_view args) {
   const auto numbers = ParseNumbers(args, 1);
   if (!numbers) return Error(MalformedStart);
-  if ((*numbers)[0] != BoardSize)
+  if (!IsBoardSize((*numbers)[0]))
     return Error("unsupported board size " + std::to_string((*numbers)[0]) + ", only " +
-                 std::to_string(BoardSize) + " is supported");
+                 std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) + " are supported");
+  rules_.Size = (*numbers)[0];
   game_.NewGame();
   mover_->NewGame();
   started_ = true;
@@ -242,7 +272,7 @@ TBrainReply TBrainEngine::AnswerBegin(std::string_view) {
 }
 
 TBrainReply TBrainEngine::AnswerTurn(std::string_view args) {
-  const ParsedCell parsed = ParseCell(args);
+  const ParsedCell parsed = ParseCell(args, rules_.Size);
   if (!parsed.Error.empty()) return Error(parsed.Error);
   const Point p = parsed.Cell;
   if (game_.Board[p.X][p.Y] != CellEmpty) return Error(Occupied);
@@ -268,7 +298,7 @@ TBrainReply TBrainEngine::AnswerDone(std::string_view) {
 }
 
 TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
-  const ParsedCell parsed = ParseCell(args);
+  const ParsedCell parsed = ParseCell(args, rules_.Size);
   if (!parsed.Error.empty()) return Error(parsed.Error);
   const Point p = parsed.Cell;
   if (game_.Board[p.X][p.Y] == CellEmpty) return Error(EmptyCell);
@@ -281,8 +311,12 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
 // their table to max_memory; level 1 answers at once and keeps next to
 // nothing, so they change nothing there. The game type, the folder and the
 // evaluate cell change nothing at any level. The rule does: the engine
-// plays freestyle only, and says so at once for any other rule, so that a
-// manager can stop the match instead of losing games on fouls.
+// plays 0 (freestyle), 1 (exactly five wins) and 4 (renju) at every level,
+// on any board from START 15 to START 20. The rule is a bit field in the
+// protocol: 2 marks a continuous game, which goes on past a five with the
+// winning stones marked on the board, and 8 caro; the engine plays neither,
+// nor a mix, and says so at once, so that a manager can stop the match
+// instead of losing games on fouls. It then keeps the rule it had.
 TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
   const auto keyEnd = std::find_if(args.begin(), args.end(), IsSpace);
   const std::string_view key = args.substr(0, static_cast<std::size_t>(keyEnd - args.begin()));
@@ -308,14 +342,15 @@ TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
   }
   if (!EqualsIgnoringCase(key, "rule")) return NoReply();
   const std::string_view value = Trim(args.substr(key.size()));
-  const auto rule = ParseNumbers(value, 1);
-  if (rule && (*rule)[0] == 0) {
+  const auto code = ParseNumbers(value, 1);
+  if (const std::optional<TRule> rule = code ? RuleOfCode((*code)[0]) : std::nullopt) {
+    rules_.Rule = *rule;
     otherRule_ = false;
     return NoReply();
   }
   otherRule_ = true;
-  const std::string shown = rule ? std::to_string((*rule)[0]) : value.empty() ? "(none)" : Echo(value);
-  return Error("rule " + shown + " is not supported, only freestyle (rule 0)");
+  const std::string shown = code ? std::to_string((*code)[0]) : value.empty() ? "(none)" : Echo(value);
+  return Error("rule " + shown + " is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)");
 }
 
 TBrainReply TBrainEngine::AnswerAbout(std::string_view) { return Reply(AboutText()); }
@@ -337,7 +372,7 @@ TBrainReply TBrainEngine::AnswerBlockLine(std::string_view line) {
   const int x = (*numbers)[0];
   const int y = (*numbers)[1];
   const int field = (*numbers)[2];
-  if (!OnBoard(x, y)) return fail(OffBoard);
+  if (!OnBoardOfSize({x, y}, rules_.Size)) return fail(OffBoard);
   if (field != 1 && field != 2) return fail(BadField);
   if (block_->Stones[x][y] != CellEmpty) return fail(RepeatedCell);
   // Field 1 is the engine's own stone, field 2 the opponent's.
@@ -346,11 +381,28 @@ TBrainReply TBrainEngine::AnswerBlockLine(std::string_view line) {
 }
 
 TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
-  if (!otherRule_ && FindFive(game_.Board)) {
+  // The engine's stones are white on its board. Under renju the colours
+  // count: the side that began is black, so the engine is black when it has
+  // as many stones as the opponent (it is to move).
+  CellCode side = CellWhite;
+  BoardGrid board = game_.Board;
+  if (rules_.Rule == TRule::Renju) {
+    int own = 0, other = 0;
+    ForEachCell([&](int x, int y) {
+      own += board[x][y] == CellWhite;
+      other += board[x][y] == CellBlack;
+    });
+    if (own == other) {
+      side = CellBlack;
+      board = Exchanged(board);
+    }
+  }
+  if (!otherRule_ && HoldsWin(board, rules_)) {
     game_.Board = restore;
     return Error(HoldsFive);
   }
-  const std::optional<Point> placed = mover_->Choose(game_.Board, CellWhite, MoveLimits()).Move;
+  mover_->SetRules(rules_);
+  const std::optional<Point> placed = mover_->Choose(board, side, MoveLimits()).Move;
   if (placed) game_.Board[placed->X][placed->Y] = CellWhite;
   if (!placed) {
     game_.Board = restore;

@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/random.h"
+#include "game/rules.h"
 #include "levels/levels.h"
 
 namespace tavrin {
@@ -71,9 +72,14 @@ class TBrainEngine {
   // Whether a block of stone lines (BOARD, or one that is read only to be
   // refused, such as SWAP2BOARD) is open and waiting for DONE.
   bool InBlock() const { return block_.has_value(); }
-  // Whether a rule other than freestyle was announced (and refused); moves
-  // are then made even on a board that holds five.
-  bool OtherRuleAnnounced() const { return otherRule_; }
+  // The rule and the board's size the engine plays by: INFO rule's and
+  // START's.
+  const TGameRules& Rules() const { return rules_; }
+  // Whether a rule other than freestyle is played or was announced and
+  // refused; five in a row then need not end the game (a six under
+  // standard, or any five under a rule the engine does not know), and
+  // moves are made on a board that holds one.
+  bool OtherRuleAnnounced() const { return otherRule_ || rules_.Rule != TRule::Freestyle; }
 
  private:
   using Handler = TBrainReply (TBrainEngine::*)(std::string_view args);
@@ -100,9 +106,9 @@ class TBrainEngine {
 
   // Lets the computer move on the current board and answers its cell. When
   // no move may be made, the board is set back to `restore` and the reply is
-  // an error. A five on the board stops play only under freestyle: under a
-  // rule the engine refused, a five or six need not end the game, and a
-  // manager waiting for a move must get one.
+  // an error. A line that wins under the rule stops play; under a rule the
+  // engine refused, a five or six need not end the game, and a manager
+  // waiting for a move must get one.
   TBrainReply MoveOrRestore(const BoardGrid& restore);
 
   // The stones an open block has listed so far; Error holds the first fault
@@ -119,7 +125,8 @@ class TBrainEngine {
   TGameState game_{view_};
   bool started_ = false;
   std::optional<Block> block_;
-  bool otherRule_ = false;
+  bool otherRule_ = false;  // a rule the engine does not play was announced
+  TGameRules rules_;
 
   // The level's moves, made with SetLevel, and what the manager said of
   // time and memory.

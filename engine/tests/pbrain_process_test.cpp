@@ -191,15 +191,18 @@ TEST(EngineProcess, EndInsideBoardBlockExits) {
   EXPECT_EQ(engine.WaitExit(), 0);
 }
 
-// A rule the engine does not play is refused at once with one line; a
-// manager that plays on still gets a move on every request, even on a board
-// that holds six in a row, which is no win under exact five.
-TEST(EngineProcess, RefusesOtherRulesAndStillMoves) {
+// Exactly five (rule 1) is played: six in a row is no win, and the engine
+// moves on a board that holds six. A rule the engine does not play is
+// refused at once with one line and changes nothing.
+TEST(EngineProcess, PlaysExactFiveAndRefusesOtherRules) {
   TEngineProcess engine;
   EXPECT_EQ(engine.Ask("START 20"), "OK");
   engine.SendLine("INFO rule 0");
-  EXPECT_EQ(engine.Ask("INFO rule 1"), "ERROR rule 1 is not supported, only freestyle (rule 0)");
-  EXPECT_EQ(engine.Ask("INFO rule 4"), "ERROR rule 4 is not supported, only freestyle (rule 0)");
+  engine.SendLine("INFO rule 1");
+  EXPECT_EQ(engine.Ask("INFO rule 2"),
+            "ERROR rule 2 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)");
+  EXPECT_EQ(engine.Ask("INFO rule 8"),
+            "ERROR rule 8 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)");
   engine.SendLines({"BOARD", "3,3,2", "4,3,2", "5,3,2", "6,3,2", "7,3,2", "8,3,2"});
   const std::string move = engine.Ask("DONE");
   const std::optional<Point> cell = ParseMove(move);
