@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The searcher: nodes per second on mid-game positions, the time of one
-// move at each level, and the time to find each forced win of the tests.
+// move at each level, and the time to find each forced win of the tests;
+// and nodes per second on renju's middle games on 15 lines, searched under
+// each rule, against freestyle's figure on the same positions.
 //   build/bench/tavrin_search_bench
 
 #include <benchmark/benchmark.h>
@@ -41,16 +43,19 @@ struct TNamedBoard {
   CellCode Side;  // to move
 };
 
-TNamedBoard Played(const char* name, std::uint64_t seed, int stones) {
+TNamedBoard Played(const char* name, std::uint64_t seed, int stones, const TGameRules& rules = {}) {
   BoardGrid board{};
-  board[9][9] = CellBlack;
-  board[10][9 + static_cast<int>(seed % 3) - 1] = CellWhite;
+  const int middle = rules.Size == BoardSize ? 9 : rules.Size / 2;
+  board[middle][middle] = CellBlack;
+  board[middle + 1][middle + static_cast<int>(seed % 3) - 1] = CellWhite;
   TSearcher searcher(std::size_t{1} << 22, seed);
+  searcher.SetRules(rules);
   CellCode side = CellBlack;
   for (int placed = 2; placed < 300; ++placed) {
     if (placed >= stones && Quiet(board)) {
       // and no quick forced result: a search that uses all it is given.
       TSearcher probe(std::size_t{1} << 22, seed);
+      probe.SetRules(rules);
       const TSearchResult r = probe.Search(board, side, {0, 20'000});
       if (r.Nodes >= 20'000 && !r.ForcedWin && r.Score > -500'000) return {name, board, side};
     }
@@ -71,6 +76,19 @@ std::vector<TNamedBoard> MidGames() {
 // Nodes per second with a fixed node budget.
 void BM_SearchNodes(benchmark::State& state, const TNamedBoard& board) {
   TSearcher searcher(LevelTableBytes, 1);
+  std::uint64_t nodes = 0;
+  for (auto _ : state) {
+    const TSearchResult result = searcher.Search(board.Board, board.Side, {0, 200'000});
+    nodes += result.Nodes;
+    benchmark::DoNotOptimize(result.Move);
+  }
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
+// Nodes per second on a position of 15 lines under `rules`.
+void BM_SearchNodesUnder(benchmark::State& state, const TNamedBoard& board, TGameRules rules) {
+  TSearcher searcher(LevelTableBytes, 1);
+  searcher.SetRules(rules);
   std::uint64_t nodes = 0;
   for (auto _ : state) {
     const TSearchResult result = searcher.Search(board.Board, board.Side, {0, 200'000});
@@ -103,6 +121,17 @@ const bool Registered = [] {
     benchmark::RegisterBenchmark((std::string("BM_LevelMove/") + b.Name).c_str(), BM_LevelMove, b)
         ->DenseRange(2, HighestLevel)
         ->Unit(benchmark::kMillisecond);
+  }
+  // Quiet middle games of renju on 15 lines, each searched under every
+  // rule: renju's figure against freestyle's on the same positions.
+  constexpr TGameRules Renju{TRule::Renju, MinBoardSize};
+  for (const TNamedBoard& b : {Played("renju 20", 4, 20, Renju), Played("renju 30", 5, 30, Renju),
+                               Played("renju 40", 6, 40, Renju)}) {
+    for (const TRule rule : {TRule::Freestyle, TRule::Standard, TRule::Renju}) {
+      const std::string name = "BM_SearchNodesUnder/" + std::string(b.Name) + "/" + std::string(RuleName(rule));
+      benchmark::RegisterBenchmark(name.c_str(), BM_SearchNodesUnder, b, TGameRules{rule, MinBoardSize})
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   for (const auto& win : testing::ForcedWins())
     benchmark::RegisterBenchmark((std::string("BM_ForcedWin/") + win.Name).c_str(), BM_ForcedWin, win.Board)
