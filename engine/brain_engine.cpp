@@ -350,7 +350,7 @@ TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
   }
   otherRule_ = true;
   const std::string shown = code ? std::to_string((*code)[0]) : value.empty() ? "(none)" : Echo(value);
-  return Error("rule " + shown + " is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)");
+  return Error("rule " + shown + " is not supported, only 0 (freestyle), 1 (standard), 4 (renju)");
 }
 
 TBrainReply TBrainEngine::AnswerAbout(std::string_view) { return Reply(AboutText()); }

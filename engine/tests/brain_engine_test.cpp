@@ -147,7 +147,7 @@ TEST(BrainEngine, RefusedRuleStillMovesOnABoardWithFive) {
   TBrainEngine engine;
   EXPECT_EQ(Ask(engine, "START 20"), "OK");
   EXPECT_EQ(Ask(engine, "INFO rule 2"),
-            "ERROR rule 2 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)");
+            "ERROR rule 2 is not supported, only 0 (freestyle), 1 (standard), 4 (renju)");
   EXPECT_TRUE(engine.OtherRuleAnnounced());
   const std::vector<std::string> six = {"BOARD", "3,3,2", "4,3,2", "5,3,2", "6,3,2", "7,3,2", "8,3,2"};
   Feed(engine, six);

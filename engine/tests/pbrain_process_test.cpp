@@ -200,9 +200,9 @@ TEST(EngineProcess, PlaysExactFiveAndRefusesOtherRules) {
   engine.SendLine("INFO rule 0");
   engine.SendLine("INFO rule 1");
   EXPECT_EQ(engine.Ask("INFO rule 2"),
-            "ERROR rule 2 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)");
+            "ERROR rule 2 is not supported, only 0 (freestyle), 1 (standard), 4 (renju)");
   EXPECT_EQ(engine.Ask("INFO rule 8"),
-            "ERROR rule 8 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)");
+            "ERROR rule 8 is not supported, only 0 (freestyle), 1 (standard), 4 (renju)");
   engine.SendLines({"BOARD", "3,3,2", "4,3,2", "5,3,2", "6,3,2", "7,3,2", "8,3,2"});
   const std::string move = engine.Ask("DONE");
   const std::optional<Point> cell = ParseMove(move);

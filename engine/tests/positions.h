@@ -47,15 +47,18 @@ struct RefusedCommand {
 inline void PrintTo(const RefusedCommand& refused, std::ostream* out) { *out << refused.Name; }
 
 inline std::vector<RefusedCommand> RefusedCommands() {
+  const std::string MalformedStart = "ERROR malformed START, expected START and a size from 15 to 20";
+  // The end of the refusal of a rule the engine does not play.
+  const std::string NotPlayed = " is not supported, only 0 (freestyle), 1 (standard), 4 (renju)";
   return {
       {"UnknownCommand", {"FOO bar"}, "UNKNOWN FOO bar"},
       {"UnknownWithControlChar", {"FO\x01O"}, "UNKNOWN FO?O"},
       {"DoneWithoutBoard", {"DONE"}, "ERROR DONE without BOARD"},
       {"StartTooSmall", {"START 14"}, "ERROR unsupported board size 14, only 15 to 20 are supported"},
       {"StartTooLarge", {"START 21"}, "ERROR unsupported board size 21, only 15 to 20 are supported"},
-      {"StartNoSize", {"START"}, "ERROR malformed START, expected START and a size from 15 to 20"},
-      {"StartTrailingText", {"START 20x"}, "ERROR malformed START, expected START and a size from 15 to 20"},
-      {"StartOverflow", {"START 99999999999999999999"}, "ERROR malformed START, expected START and a size from 15 to 20"},
+      {"StartNoSize", {"START"}, MalformedStart},
+      {"StartTrailingText", {"START 20x"}, MalformedStart},
+      {"StartOverflow", {"START 99999999999999999999"}, MalformedStart},
       {"TurnColumnOffBoard", {"TURN 20,0"}, "ERROR coordinates off the board"},
       {"TurnNegativeRow", {"TURN 3,-1"}, "ERROR coordinates off the board"},
       {"TurnOneNumber", {"TURN 3"}, "ERROR malformed coordinates, expected x,y"},
@@ -80,12 +83,12 @@ inline std::vector<RefusedCommand> RefusedCommands() {
        {"BOARD", "9,3,2", "9,4,2", "9,5,2", "9,6,2", "9,7,2", "DONE"},
        "ERROR board holds five"},
       {"BoardFull", FullBoardLines(false), "ERROR board is full"},
-      {"RuleContinuous", {"INFO rule 2"}, "ERROR rule 2 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)"},
-      {"RuleContinuousExactFive", {"info RULE 3"}, "ERROR rule 3 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)"},
-      {"RuleExactFiveAndRenju", {"INFO rule 5"}, "ERROR rule 5 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)"},
-      {"RuleCaro", {"INFO rule 8"}, "ERROR rule 8 is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)"},
-      {"RuleMissing", {"INFO rule"}, "ERROR rule (none) is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)"},
-      {"RuleNotANumber", {"INFO rule \x1b[2J"}, "ERROR rule ?[2J is not supported, only 0 (freestyle), 1 (exactly five) and 4 (renju)"},
+      {"RuleContinuous", {"INFO rule 2"}, "ERROR rule 2" + NotPlayed},
+      {"RuleContinuousExactFive", {"info RULE 3"}, "ERROR rule 3" + NotPlayed},
+      {"RuleExactFiveAndRenju", {"INFO rule 5"}, "ERROR rule 5" + NotPlayed},
+      {"RuleCaro", {"INFO rule 8"}, "ERROR rule 8" + NotPlayed},
+      {"RuleMissing", {"INFO rule"}, "ERROR rule (none)" + NotPlayed},
+      {"RuleNotANumber", {"INFO rule \x1b[2J"}, "ERROR rule ?[2J" + NotPlayed},
       {"Swap2Block", {"SWAP2BOARD", "7,7", "8,7", "7,8", "DONE"}, "ERROR SWAP2BOARD is not supported"},
       {"Swap2EmptyBlock", {"swap2board", "done"}, "ERROR SWAP2BOARD is not supported"},
       {"YixinBoardBlock", {"YXBOARD", "9,9,1", "TURN 3,3", "DONE"}, "ERROR YXBOARD is not supported"},

@@ -42,7 +42,8 @@ int WinningPoints(const BoardGrid& board, const TGameRules& rules, CellCode side
   int n = 0;
   for (int x = 0; x < rules.Size; ++x)
     for (int y = 0; y < rules.Size; ++y)
-      n += board[x][y] == CellEmpty && JudgeMove(board, rules.Size, rules.Rule, {x, y}, side).Result == TMoveResult::Win;
+      n += board[x][y] == CellEmpty &&
+           JudgeMove(board, rules.Size, rules.Rule, {x, y}, side).Result == TMoveResult::Win;
   return n;
 }
 
