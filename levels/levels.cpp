@@ -14,7 +14,7 @@ namespace tavrin {
 namespace {
 
 // Node budgets, so that a level plays the same everywhere: on mid-game
-// positions about 5 ms, 0.1 s and 0.5 s here (bench/search_bench.cpp). The
+// positions a few ms, 0.05 s and 0.5 s here (bench/search_bench.cpp). The
 // time caps keep a busy machine's moves as quick as promised; it then plays
 // a little weaker instead of slower. The variety lets each game's seed
 // choose among opening moves within that many points of the best (some
@@ -23,8 +23,8 @@ namespace {
 // level, the less it gives away for it.
 constexpr TLevel LevelTable[] = {
     {1, "初级", {}},
-    {2, "中级", {120, 6'000, 120}},
-    {3, "高级", {300, 80'000, 60}},
+    {2, "中级", {120, 3'000, 120}},
+    {3, "高级", {300, 40'000, 60}},
     {4, "大师", {1'000, 640'000, 30}, true},
 };
 static_assert(std::size(LevelTable) == HighestLevel - LowestLevel + 1);
@@ -65,16 +65,16 @@ std::optional<int> ParseLevel(std::string_view text) {
   return std::nullopt;
 }
 
-TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post) {
-  if (!LevelOf(level).Searches()) return MakeRuleChainPlayers(random);
-  return {std::make_unique<TSearchPlayer>(LevelOf(level).Limits, random, post),
-          std::make_unique<TSearchPlayer>(LevelOf(level).Limits, random, post)};
+TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post, const TGameRules& rules) {
+  if (!LevelOf(level).Searches()) return MakeRuleChainPlayers(random, rules);
+  return {std::make_unique<TSearchPlayer>(LevelOf(level).Limits, random, post, rules),
+          std::make_unique<TSearchPlayer>(LevelOf(level).Limits, random, post, rules)};
 }
 
-std::unique_ptr<TPlayer> MakeHintPlayer(const TPost& post) {
+std::unique_ptr<TPlayer> MakeHintPlayer(const TPost& post, const TGameRules& rules) {
   TSearchLimits limits = LevelOf(HighestLevel).Limits;
   limits.Variety = 0;  // the best move the search sees, always the same
-  return std::make_unique<TSearchPlayer>(limits, HintSeed, post);
+  return std::make_unique<TSearchPlayer>(limits, HintSeed, post, rules);
 }
 
 TLevelMover::TLevelMover(int level, TRandom& random, std::uint64_t seed)
