@@ -49,6 +49,28 @@ std::optional<FiveLine> FindFive(const BoardGrid& board) {
   return found;
 }
 
+std::optional<FiveLine> FindWin(const BoardGrid& board, const TGameRules& rules) {
+  if (rules.Rule == TRule::Freestyle && rules.Size == BoardSize) return FindFive(board);
+  const auto holds = [&](Point p, CellCode code) { return OnBoardOfSize(p, rules.Size) && board[p.X][p.Y] == code; };
+  std::optional<FiveLine> found;
+  ForEachCell([&](int x, int y) {
+    const CellCode code = board[x][y];
+    if (code == CellEmpty || !OnBoardOfSize({x, y}, rules.Size)) return false;
+    for (Direction d : FiveCheckOrder) {
+      // Each row once, from its first stone.
+      if (holds(Along({x, y}, d, -1), code)) continue;
+      int run = 1;
+      while (holds(Along({x, y}, d, run), code)) ++run;
+      if (RunWins(rules.Rule, code, run)) {
+        found = FiveLine{{x, y}, d, code};
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
 bool MakesFive(const BoardGrid& board, int x, int y, CellCode code) {
   for (Direction d : AllDirections) {
     const Step s = StepOf(d);
@@ -75,7 +97,7 @@ void TGameState::NewGame() {
 }
 
 bool TGameState::CheckFive(bool ShowResult) {
-  const std::optional<FiveLine> five = FindFive(Board);
+  const std::optional<FiveLine> five = FindWin(Board, Rules);
   if (!five) return false;
   if (ShowResult) view_.ShowMessage(five->Code == CellHuman ? WinMessage : LoseMessage);
   Winner = five->Code;

@@ -11,6 +11,7 @@
 
 #include "game/board.h"
 #include "game/game_view.h"
+#include "game/rules.h"
 
 namespace tavrin {
 
@@ -27,6 +28,13 @@ struct FiveLine {
 // a board without five.
 std::optional<FiveLine> FindFive(const BoardGrid& board);
 
+// The first line that wins under `rules`, in the scan order of the board:
+// the first five cells of the winning row. Under freestyle on 20 lines the
+// same line as FindFive; otherwise a row of exactly five where that is what
+// wins (both sides under standard, black under renju), and only the board's
+// cells count.
+std::optional<FiveLine> FindWin(const BoardGrid& board, const TGameRules& rules);
+
 // Whether a stone of `code` on (x, y) would stand in a line of five or more
 // of that code. Reads the board only.
 bool MakesFive(const BoardGrid& board, int x, int y, CellCode code);
@@ -41,9 +49,9 @@ class TGameState {
   // redraws.
   void NewGame();
 
-  // Looks for five in a row of either code. On a find it shows the result
-  // message when asked, then records the line in WinStart, WinDirection and
-  // Winner. It never changes the board.
+  // Looks for a line that wins under Rules, of either code (FindWin). On a
+  // find it shows the result message when asked, then records the line in
+  // WinStart, WinDirection and Winner. It never changes the board.
   bool CheckFive(bool ShowResult);
 
   // One tick of the win blink: hides the winning five when it is shown,
@@ -56,6 +64,7 @@ class TGameState {
   std::int32_t BoardGreen = 0;
   std::int32_t BoardBlue = 0;
   BoardGrid Board{};  // Board[x][y]
+  TGameRules Rules;   // the rule and the board's size; freestyle on 20 lines
   bool BlinkHidden = false;
   Point WinStart;
   Direction WinDirection = DirNone;
