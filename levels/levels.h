@@ -47,15 +47,16 @@ const TLevel& LevelOf(int number);
 std::optional<int> ParseLevel(std::string_view text);
 
 // The players of a new game in the window: the chain of rules at level 1,
-// the searcher from level 2 up. Chance decisions come from `random`, which
-// must outlive them; a searching level draws a fresh seed from it for each
-// game, so that its choices among moves of nearly equal worth vary from
-// game to game. `post` hands a search's answer back to the asker's thread.
-TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post);
+// the searcher from level 2 up, both playing by `rules`. Chance decisions
+// come from `random`, which must outlive them; a searching level draws a
+// fresh seed from it for each game, so that its choices among moves of
+// nearly equal worth vary from game to game. `post` hands a search's answer
+// back to the asker's thread.
+TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post, const TGameRules& rules = {});
 
 // The hint's player: the strongest level, within the same limits, and the
-// same hint for the same position.
-std::unique_ptr<TPlayer> MakeHintPlayer(const TPost& post);
+// same hint for the same position, by `rules`.
+std::unique_ptr<TPlayer> MakeHintPlayer(const TPost& post, const TGameRules& rules = {});
 
 // A level's moves, chosen at once on the caller's thread: the engine's and
 // the self-play runner's player.

@@ -27,14 +27,16 @@ void TRuleChainPlayer::RequestMove(int requestId, const BoardGrid& board, CellCo
     const int x = OpeningLow + random_.Draw(OpeningSpan);
     move = Point{x, y};
   } else {
-    move = TLevelMover(LowestLevel, random_, 0).Choose(board, side, {}).Move;
+    TLevelMover mover(LowestLevel, random_, 0);
+    mover.SetRules(rules_);
+    move = mover.Choose(board, side, {}).Move;
   }
   // The match never asks on a full board; the chain then has no move.
   if (move && listener_) listener_->MoveChosen(requestId, *move);
 }
 
-TPlayers MakeRuleChainPlayers(TRandom& random) {
-  return {std::make_unique<TRuleChainPlayer>(random), std::make_unique<TRuleChainPlayer>(random)};
+TPlayers MakeRuleChainPlayers(TRandom& random, const TGameRules& rules) {
+  return {std::make_unique<TRuleChainPlayer>(random, rules), std::make_unique<TRuleChainPlayer>(random, rules)};
 }
 
 }  // namespace tavrin

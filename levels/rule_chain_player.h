@@ -3,15 +3,17 @@
 // The built-in computer as a player: the chain of rules, answering at once.
 #pragma once
 
-#include "match/player.h"
 #include "game/random.h"
+#include "game/rules.h"
+#include "match/player.h"
 
 namespace tavrin {
 
 class TRuleChainPlayer final : public TPlayer {
  public:
-  // Every chance decision is drawn from `random`, which must outlive it.
-  explicit TRuleChainPlayer(TRandom& random) : random_(random) {}
+  // Every chance decision is drawn from `random`, which must outlive it;
+  // it plays by `rules`.
+  explicit TRuleChainPlayer(TRandom& random, const TGameRules& rules = {}) : random_(random), rules_(rules) {}
 
   void StartGame() override {}
   // Answers inside the call. On an empty board it opens on a cell drawn
@@ -22,10 +24,11 @@ class TRuleChainPlayer final : public TPlayer {
 
  private:
   TRandom& random_;
+  TGameRules rules_;
 };
 
 // The rule chain on both sides: one player for white and one for black,
-// drawing from the same `random`.
-TPlayers MakeRuleChainPlayers(TRandom& random);
+// drawing from the same `random`, both by `rules`.
+TPlayers MakeRuleChainPlayers(TRandom& random, const TGameRules& rules = {});
 
 }  // namespace tavrin

@@ -23,11 +23,15 @@ std::uint64_t DrawSeed(TRandom& random) {
 
 }  // namespace
 
-TSearchPlayer::TSearchPlayer(const TSearchLimits& limits, std::uint64_t seed, TPost post)
-    : limits_(limits), seed_(seed), post_(std::move(post)), wanted_(std::make_shared<std::atomic<int>>(0)) {}
+TSearchPlayer::TSearchPlayer(const TSearchLimits& limits, std::uint64_t seed, TPost post, const TGameRules& rules)
+    : limits_(limits),
+      rules_(rules),
+      seed_(seed),
+      post_(std::move(post)),
+      wanted_(std::make_shared<std::atomic<int>>(0)) {}
 
-TSearchPlayer::TSearchPlayer(const TSearchLimits& limits, TRandom& random, TPost post)
-    : TSearchPlayer(limits, DrawSeed(random), std::move(post)) {
+TSearchPlayer::TSearchPlayer(const TSearchLimits& limits, TRandom& random, TPost post, const TGameRules& rules)
+    : TSearchPlayer(limits, DrawSeed(random), std::move(post), rules) {
   random_ = &random;
 }
 
@@ -49,7 +53,9 @@ void TSearchPlayer::StartGame() {
 }
 
 void TSearchPlayer::Prepare() {
-  if (!searcher_) searcher_ = std::make_unique<TSearcher>(LevelTableBytes, seed_);
+  if (searcher_) return;
+  searcher_ = std::make_unique<TSearcher>(LevelTableBytes, seed_);
+  searcher_->SetRules(rules_);
 }
 
 void TSearchPlayer::RequestMove(int requestId, const BoardGrid& board, CellCode side) {

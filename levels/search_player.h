@@ -23,14 +23,14 @@ using TPost = std::function<void(std::function<void()>)>;
 
 class TSearchPlayer final : public TPlayer {
  public:
-  // Searches within `limits`, choosing among moves of nearly equal worth by
-  // `seed`; a time cap counts from the request to the answer. The table is
-  // made when the player gets ready or at the first request, so that a
-  // player never asked costs no memory.
-  TSearchPlayer(const TSearchLimits& limits, std::uint64_t seed, TPost post);
+  // Searches within `limits` by `rules`, choosing among moves of nearly
+  // equal worth by `seed`; a time cap counts from the request to the
+  // answer. The table is made when the player gets ready or at the first
+  // request, so that a player never asked costs no memory.
+  TSearchPlayer(const TSearchLimits& limits, std::uint64_t seed, TPost post, const TGameRules& rules = {});
   // The same, with a fresh seed drawn from `random` (which must outlive the
   // player) for each game, so that games differ.
-  TSearchPlayer(const TSearchLimits& limits, TRandom& random, TPost post);
+  TSearchPlayer(const TSearchLimits& limits, TRandom& random, TPost post, const TGameRules& rules = {});
   // Stops a search still running and waits for its thread.
   ~TSearchPlayer() override;
 
@@ -47,6 +47,7 @@ class TSearchPlayer final : public TPlayer {
   void Join();
 
   TSearchLimits limits_;
+  TGameRules rules_;
   TRandom* random_ = nullptr;  // draws each game's seed, when given
   std::uint64_t seed_;
   TPost post_;
