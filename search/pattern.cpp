@@ -3,6 +3,7 @@
 #include "search/pattern.h"
 
 #include <memory>
+#include <utility>
 
 namespace tavrin {
 
@@ -33,6 +34,33 @@ int MemoIndex(const TNine& line) {
   return index;
 }
 
+// What a line short of five is, from what one more stone on each empty
+// cell from `first` to `last` (excluded) would make of it: two ways to five
+// make an open four, one a four; a way to an open four an open three, to a
+// four a closed three, and so on down to the ones.
+template <typename TCells, typename TClassify>
+TLine ByTrialStones(TCells line, int first, int last, TClassify&& classify) {
+  int fivePoints = 0;
+  std::array<bool, static_cast<int>(TLine::Five) + 1> reached{};
+  for (int i = first; i < last; ++i) {
+    if (line[i] != Empty) continue;
+    line[i] = Own;
+    const TLine next = classify(line);
+    line[i] = Empty;
+    if (next == TLine::Five) ++fivePoints;
+    reached[static_cast<int>(next)] = true;
+  }
+  if (fivePoints >= 2) return TLine::OpenFour;
+  if (fivePoints == 1) return TLine::Four;
+  constexpr std::pair<TLine, TLine> Steps[] = {
+      {TLine::OpenFour, TLine::OpenThree}, {TLine::Four, TLine::ClosedThree}, {TLine::OpenThree, TLine::OpenTwo},
+      {TLine::ClosedThree, TLine::ClosedTwo}, {TLine::OpenTwo, TLine::OpenOne}, {TLine::ClosedTwo, TLine::ClosedOne},
+  };
+  for (const auto& [next, pattern] : Steps)
+    if (reached[static_cast<int>(next)]) return pattern;
+  return TLine::None;
+}
+
 struct TMemo {
   std::array<std::uint8_t, 6561> Known{};  // 0 unknown, else pattern + 1
 };
@@ -44,38 +72,7 @@ TLine Classify(TNine line, TMemo& memo) {
   if (RunThroughCentre(line) >= 5) {
     result = TLine::Five;
   } else {
-    int fivePoints = 0;
-    bool nextOpenFour = false, nextFour = false, nextOpenThree = false, nextThree = false,
-         nextOpenTwo = false, nextTwo = false;
-    for (int i = 0; i < 9; ++i) {
-      if (line[i] != Empty) continue;
-      line[i] = Own;
-      const TLine next = Classify(line, memo);
-      line[i] = Empty;
-      if (next == TLine::Five) ++fivePoints;
-      nextOpenFour |= next == TLine::OpenFour;
-      nextFour |= next == TLine::Four;
-      nextOpenThree |= next == TLine::OpenThree;
-      nextThree |= next == TLine::ClosedThree;
-      nextOpenTwo |= next == TLine::OpenTwo;
-      nextTwo |= next == TLine::ClosedTwo;
-    }
-    if (fivePoints >= 2)
-      result = TLine::OpenFour;
-    else if (fivePoints == 1)
-      result = TLine::Four;
-    else if (nextOpenFour)
-      result = TLine::OpenThree;
-    else if (nextFour)
-      result = TLine::ClosedThree;
-    else if (nextOpenThree)
-      result = TLine::OpenTwo;
-    else if (nextThree)
-      result = TLine::ClosedTwo;
-    else if (nextOpenTwo)
-      result = TLine::OpenOne;
-    else if (nextTwo)
-      result = TLine::ClosedOne;
+    result = ByTrialStones(line, 0, 9, [&](const TNine& next) { return Classify(next, memo); });
   }
   memo.Known[index] = static_cast<std::uint8_t>(static_cast<int>(result) + 1);
   return result;
@@ -119,38 +116,7 @@ TLine ClassifyExact(TEleven line, TExactMemo& memo) {
   if (run == 5) {
     result = TLine::Five;
   } else if (run < 5) {
-    int fivePoints = 0;
-    bool nextOpenFour = false, nextFour = false, nextOpenThree = false, nextThree = false,
-         nextOpenTwo = false, nextTwo = false;
-    for (int i = 1; i < 10; ++i) {
-      if (line[i] != Empty) continue;
-      line[i] = Own;
-      const TLine next = ClassifyExact(line, memo);
-      line[i] = Empty;
-      if (next == TLine::Five) ++fivePoints;
-      nextOpenFour |= next == TLine::OpenFour;
-      nextFour |= next == TLine::Four;
-      nextOpenThree |= next == TLine::OpenThree;
-      nextThree |= next == TLine::ClosedThree;
-      nextOpenTwo |= next == TLine::OpenTwo;
-      nextTwo |= next == TLine::ClosedTwo;
-    }
-    if (fivePoints >= 2)
-      result = TLine::OpenFour;
-    else if (fivePoints == 1)
-      result = TLine::Four;
-    else if (nextOpenFour)
-      result = TLine::OpenThree;
-    else if (nextFour)
-      result = TLine::ClosedThree;
-    else if (nextOpenThree)
-      result = TLine::OpenTwo;
-    else if (nextThree)
-      result = TLine::ClosedTwo;
-    else if (nextOpenTwo)
-      result = TLine::OpenOne;
-    else if (nextTwo)
-      result = TLine::ClosedOne;
+    result = ByTrialStones(line, 1, 10, [&](const TEleven& next) { return ClassifyExact(next, memo); });
   }
   // A stone in six or more makes nothing more of that line.
   memo.Known[index] = static_cast<std::uint8_t>(static_cast<int>(result) + 1);
