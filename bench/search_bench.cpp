@@ -73,19 +73,7 @@ std::vector<TNamedBoard> MidGames() {
           Played("self-play 60", 3, 60)};
 }
 
-// Nodes per second with a fixed node budget.
-void BM_SearchNodes(benchmark::State& state, const TNamedBoard& board) {
-  TSearcher searcher(LevelTableBytes, 1);
-  std::uint64_t nodes = 0;
-  for (auto _ : state) {
-    const TSearchResult result = searcher.Search(board.Board, board.Side, {0, 200'000});
-    nodes += result.Nodes;
-    benchmark::DoNotOptimize(result.Move);
-  }
-  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-}
-
-// Nodes per second on a position of 15 lines under `rules`.
+// Nodes per second with a fixed node budget, under `rules`.
 void BM_SearchNodesUnder(benchmark::State& state, const TNamedBoard& board, TGameRules rules) {
   TSearcher searcher(LevelTableBytes, 1);
   searcher.SetRules(rules);
@@ -97,6 +85,9 @@ void BM_SearchNodesUnder(benchmark::State& state, const TNamedBoard& board, TGam
   }
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
+
+// The same under today's rule, freestyle on 20 lines.
+void BM_SearchNodes(benchmark::State& state, const TNamedBoard& board) { BM_SearchNodesUnder(state, board, {}); }
 
 // One move at a level: the figure the level's node budget is set by.
 void BM_LevelMove(benchmark::State& state, const TNamedBoard& board) {
