@@ -74,6 +74,14 @@ QString NameIn(const QByteArray& about) {
   return match.hasMatch() ? match.captured(1).trimmed().left(MaxNameChars) : QString();
 }
 
+// The name of a cell of a board of `size` lines, its row counted from that
+// board's bottom: on 15 lines the top left cell is A15, as the board shows
+// it. NameOfCell counts rows on the 20 lines of the grid, whose bottom row
+// lies 20 - size rows below.
+QString CellName(Point cell, int size) {
+  return QString::fromStdString(NameOfCell({cell.X, cell.Y + BoardSize - size}));
+}
+
 QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
   QByteArray text = Line("BOARD");
   ForEachCell([&](int x, int y) {
@@ -138,12 +146,22 @@ void TEngineClient::NewGame() {
   engineSide_ = CellWhite;
   told_ = false;
   gameOn_ = true;
+  gameRules_ = settings_.Rules;
   if (!process_) {
     queue_.clear();
     Launch();
   } else if (awaiting_ == Await::Move) {
     // The engine is thinking about the old game: a fresh process is the one
     // sure way to never hear that move.
+    queue_.clear();
+    Relaunch();
+  } else if (launched_ != gameRules_) {
+    // Other rules: a fresh process. The protocol gives the board's size with
+    // START alone, the first command of an engine's life; a second START to
+    // a running engine is nowhere promised to be taken. INFO rule may come at
+    // any time, but engines that build their tables for the rule at START or
+    // read it only then would go on with the old one. Rules change seldom,
+    // between games, so the cost of a start is paid rarely.
     queue_.clear();
     Relaunch();
   } else {
@@ -169,8 +187,13 @@ std::optional<Point> TEngineClient::OpponentStone(const BoardGrid& board, CellCo
 
 bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
   if (!gameOn_ || Pending() || (side != CellBlack && side != CellWhite)) return false;
-  const bool invalid = ForEachCell([&](int x, int y) { return board[x][y] > CellWhite; });
-  if (invalid || !HasEmptyCell(board)) return false;
+  const int size = gameRules_.Size;
+  const bool invalid = ForEachCell([&](int x, int y) {
+    return board[x][y] > CellWhite || (board[x][y] != CellEmpty && !OnBoardOfSize({x, y}, size));
+  });
+  const bool empty = ForEachCell(
+      [&](int x, int y) { return board[x][y] == CellEmpty && OnBoardOfSize({x, y}, size); });
+  if (invalid || !empty) return false;
 
   const std::optional<Point> turn = OpponentStone(board, side);
   QByteArray text;
@@ -211,7 +234,8 @@ void TEngineClient::Launch() {
   ready_ = false;
   gameSent_ = false;
   awaiting_ = Await::Nothing;
-  queue_.push_front({Line("START " + QByteArray::number(BoardSize)), Await::StartOk});
+  launched_ = settings_.Rules;
+  queue_.push_front({Line("START " + QByteArray::number(launched_.Size)), Await::StartOk});
 
   process_ = new QProcess(this);
   process_->setProgram(settings_.Program);
@@ -324,7 +348,7 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       // The settings, then ABOUT: its answer tells that the engine has taken
       // them all (a large max_memory may take it a while to allocate), so
       // that its first move is timed from then on, and it names the engine.
-      process_->write(Line("INFO rule 0") +
+      process_->write(Line("INFO rule " + QByteArray::number(RuleCode(launched_.Rule))) +
                       Line("INFO timeout_turn " + QByteArray::number(settings_.TurnTimeMs)) +
                       Line("INFO timeout_match " + QByteArray::number(MatchTimeMs)) +
                       Line("INFO max_memory " + QByteArray::number(settings_.MaxMemoryBytes)) +
@@ -379,9 +403,10 @@ void TEngineClient::HandleMove(const QByteArray& line) {
   const Point cell{match.captured(1).toInt(), match.captured(2).toInt()};
   // The move as the board names it; a cell off the board has no such name
   // and is shown as the engine wrote it.
-  if (!OnBoard(cell)) return Fail(EngineFault::InvalidMove, EngineFaultText::tr("%1（棋盘外）").arg(text));
+  if (!OnBoardOfSize(cell, gameRules_.Size))
+    return Fail(EngineFault::InvalidMove, EngineFaultText::tr("%1（棋盘外）").arg(text));
   if (board_[cell.X][cell.Y] != CellEmpty)
-    return Fail(EngineFault::InvalidMove, QString::fromStdString(NameOfCell(cell)));
+    return Fail(EngineFault::InvalidMove, CellName(cell, gameRules_.Size));
   timer_.stop();
   awaiting_ = Await::Nothing;
   board_[cell.X][cell.Y] = movingSide_;

@@ -19,6 +19,10 @@
 //
 // Commands may be given before the engine has answered START: they wait in
 // order and are sent once the engine is ready.
+//
+// The engine plays by the rule and on the board's size of its settings
+// (START 15 and INFO rule 4 for renju on 15 lines); SetRules changes them
+// for the games from the next NewGame on.
 #pragma once
 
 #include <QByteArray>
@@ -32,6 +36,7 @@
 #include <vector>
 
 #include "game/board.h"
+#include "game/rules.h"
 
 class QProcess;
 
@@ -61,6 +66,8 @@ struct TEngineSettings {
   // How long START may take; engines that load large files need a while.
   int StartTimeoutMs = 10000;
   qint64 MaxMemoryBytes = qint64{256} * 1024 * 1024;  // INFO max_memory
+  // The rule and the board's size: sent as INFO rule and START.
+  TGameRules Rules = {};
 };
 
 class TEngineClient : public QObject {
@@ -84,6 +91,10 @@ class TEngineClient : public QObject {
   // running, also after a fault or Stop().
   void NewGame();
 
+  // The rule and the board's size of the games from the next NewGame on.
+  // An engine running under other rules is replaced by a fresh process then.
+  void SetRules(const TGameRules& rules) { settings_.Rules = rules; }
+
   // Asks for a move of `side` (CellBlack or CellWhite) on `board`, whose
   // stones of `side` are the engine's own; MoveReady follows. The client
   // tells the position the way managers do: BEGIN on an empty board at the
@@ -91,7 +102,8 @@ class TEngineClient : public QObject {
   // stone of the opponent, and a whole BOARD block otherwise (after an undo
   // or a redo, or when the engine joins a game under way). Refused (false,
   // nothing sent) while a move is pending, when no game is on, and for a
-  // side or a cell code outside 1..2 or a board without an empty cell.
+  // side or a cell code outside 1..2, a stone past the board's size, or a
+  // board without an empty cell within it.
   bool RequestMove(const BoardGrid& board, CellCode side);
 
   // Drops any pending move and ends the engine: END, then a kill when it has
@@ -116,12 +128,13 @@ class TEngineClient : public QObject {
   int MoveTimeoutMs() const { return 2 * settings_.TurnTimeMs + 1000; }
 
  signals:
-  // The engine's move, checked: on the board and on an empty cell. It is
-  // already on Board().
+  // The engine's move, checked: on the board of the game's size and on an
+  // empty cell. It is already on Board().
   void MoveReady(tavrin::Point cell);
   // A fault; the engine has been ended. `engineWords` holds what the engine
   // said, when it said something; for an invalid move, the cell's name on
-  // the board (J11), or the engine's text marked （棋盘外） for a cell off it.
+  // the board (J11, its row counted from the bottom of the game's board),
+  // or the engine's text marked （棋盘外） for a cell off it.
   void Failed(tavrin::EngineFault kind, const QString& engineWords);
 
  private:
@@ -159,6 +172,9 @@ class TEngineClient : public QObject {
   bool ready_ = false;     // START was answered OK
   bool gameSent_ = false;  // a game command went out since START or RESTART
   bool gameOn_ = false;    // NewGame was called and no fault or Stop since
+  // The rules the current process was started with, and the game's.
+  TGameRules launched_;
+  TGameRules gameRules_;
   // The engine's current reply line so far, while its line end has not come.
   QByteArray partial_;
   std::deque<Command> queue_;

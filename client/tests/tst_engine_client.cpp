@@ -280,6 +280,109 @@ class TestEngineClient : public QObject {
     QCOMPARE(ask(BoardGrid{}, CellWhite), (QStringList{"RESTART", "BEGIN"}));
   }
 
+  // The engine is told the rule and the size of each game at its START.
+  // Other rules for the next game need a fresh process: the old one is
+  // ended and the new one gets START and INFO rule of its own; the same
+  // rules again keep the process (RESTART).
+  void rulesAndSizeReachTheEngine() {
+    TEngineSettings settings = Fake("good");
+    settings.Rules = {tavrin::TRule::Renju, 15};
+    TEngineClient client(settings);
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame();
+    qint64 pid = client.ProcessId();
+    QVERIFY(Turn(client, {7, 7}));
+    QVERIFY(moves.wait(Guard));
+    QCOMPARE(Received().mid(0, 3), (QStringList{"START 15\r", "INFO rule 4\r", "INFO timeout_turn 1000\r"}));
+
+    struct Step {
+      tavrin::TGameRules Rules;
+      bool Fresh;
+      QStringList Sent;  // from the game's first line on, the settings after INFO rule left out
+    };
+    const QList<Step> steps = {
+        {{tavrin::TRule::Standard, 15}, true, {"START 15", "INFO rule 1", "BEGIN"}},
+        {{tavrin::TRule::Standard, 15}, false, {"RESTART", "BEGIN"}},
+        {{tavrin::TRule::Standard, 20}, true, {"START 20", "INFO rule 1", "BEGIN"}},
+        {{tavrin::TRule::Freestyle, 20}, true, {"START 20", "INFO rule 0", "BEGIN"}},
+    };
+    for (const Step& step : steps) {
+      const qsizetype before = Received().size();
+      client.SetRules(step.Rules);
+      QVERIFY(Open(client));
+      QVERIFY(moves.wait(Guard));
+      QCOMPARE(client.ProcessId() != pid, step.Fresh);
+      if (step.Fresh) QTRY_VERIFY_WITH_TIMEOUT(Gone(pid), Guard);
+      pid = client.ProcessId();
+      QStringList sent = Received().mid(before);
+      for (QString& line : sent) line.chop(1);
+      // The old engine's END may land among the new one's lines.
+      sent.removeAll("END");
+      sent.removeIf([](const QString& line) {
+        return (line.startsWith("INFO") && !line.startsWith("INFO rule")) || line == "ABOUT";
+      });
+      QCOMPARE(sent, step.Sent);
+    }
+    QCOMPARE(faults.count(), 0);
+  }
+
+  // A reply is checked against the game's own size: on 15 lines the 16th
+  // column and row are off the board, and a taken cell is named with its
+  // row counted from the bottom of 15 lines (A15 is the top left cell).
+  void repliesAreCheckedAgainstTheBoardsSize_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("words");  // of the fault; empty for a move taken
+    QTest::newRow("15,3") << "offboard:15,3" << "15,3（棋盘外）";
+    QTest::newRow("3,15") << "offboard:3,15" << "3,15（棋盘外）";
+    QTest::newRow("14,14, the last cell") << "offboard:14,14" << "";
+    QTest::newRow("taken") << "occupied" << "A15";
+  }
+  void repliesAreCheckedAgainstTheBoardsSize() {
+    QFETCH(QString, mode);
+    QFETCH(QString, words);
+    TEngineSettings settings = Fake(mode);
+    settings.Rules = {tavrin::TRule::Standard, 15};
+    TEngineClient client(settings);
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame();
+    QVERIFY(Turn(client, {0, 0}));
+    QTRY_VERIFY_WITH_TIMEOUT(moves.count() + faults.count() > 0, Guard);
+    if (words.isEmpty()) {
+      QCOMPARE(faults.count(), 0);
+      QCOMPARE(MoveAt(moves, 0), (Point{14, 14}));
+      return;
+    }
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(faults.at(0).at(0).value<EngineFault>(), EngineFault::InvalidMove);
+    QCOMPARE(faults.at(0).at(1).toString(), words);
+    QVERIFY(!client.Running());
+  }
+
+  // On 15 lines a stone past the size makes no position, and a board whose
+  // 225 cells are full has no move left, whatever the rest of the grid holds.
+  void requestsPastTheSizeAreRefused() {
+    TEngineSettings settings = Fake("good");
+    settings.Rules = {tavrin::TRule::Renju, 15};
+    TEngineClient client(settings);
+    client.NewGame();
+    BoardGrid board{};
+    board[15][0] = CellBlack;
+    QVERIFY(!client.RequestMove(board, CellWhite));
+    board = {};
+    board[3][15] = CellBlack;
+    QVERIFY(!client.RequestMove(board, CellWhite));
+    BoardGrid full{};
+    for (int x = 0; x < 15; ++x)
+      for (int y = 0; y < 15; ++y) full[x][y] = (x + y) % 2 == 0 ? CellBlack : CellWhite;
+    QVERIFY(!client.RequestMove(full, CellWhite));
+    QVERIFY(!client.Pending());
+    full[14][14] = CellEmpty;  // one cell left: asked
+    QVERIFY(client.RequestMove(full, CellWhite));
+    QVERIFY(client.Pending());
+  }
+
   void requestsTheClientRefuses() {
     TEngineClient client(Fake("good"));
     BoardGrid board{};
