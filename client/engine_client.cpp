@@ -357,6 +357,12 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       timer_.start(settings_.StartTimeoutMs);
       return;
     case Await::About:
+      // An engine that cannot play the rule it was told says so in reply to
+      // INFO rule, before its answer to ABOUT; it would go on under a rule
+      // of its own, so it has refused the game. Under freestyle, which every
+      // engine plays, such a line passes as any answer does.
+      if (word == "ERROR" && launched_.Rule != TRule::Freestyle && line.toLower().contains("rule"))
+        return Fail(EngineFault::StartRefused, WordsOf(line));
       // Any answer will do; an engine without ABOUT says UNKNOWN or ERROR.
       name_ = NameIn(line);
       timer_.stop();

@@ -45,7 +45,7 @@ namespace tavrin {
 // What went wrong with the engine. Every fault ends the engine's process.
 enum class EngineFault {
   CannotStart,  // missing, not executable, or ended before it answered START
-  StartRefused, // START answered with anything but OK
+  StartRefused, // START answered with anything but OK, or the rule refused
   EngineError,  // ERROR or UNKNOWN in reply to a command
   Garbage,      // a reply that is not "x,y"
   InvalidMove,  // a cell off the board or already taken; the words name it

@@ -23,6 +23,8 @@
 //              input closes
 //   mute       like silent, and does not answer START either
 //   norestart  answers RESTART with UNKNOWN
+//   freestyle  like good, but answers INFO rule with any rule but 0 with
+//              "ERROR rule N is not supported", as a freestyle engine does
 //   hasty:MS   thinks MS milliseconds a move, and like an engine still busy
 //              for a moment after its reply, loses the first word of the
 //              command that follows each reply (END excepted): it refuses
@@ -177,6 +179,10 @@ int main(int argc, char** argv) {
           y < 20)
         taken[x][y] = true;
       lastOpponent = std::to_string(x) + "," + std::to_string(y);
+    } else if (word == "INFO" && mode == "freestyle" && line.rfind("INFO rule ", 0) == 0 &&
+               line != "INFO rule 0") {
+      Send("ERROR rule " + line.substr(10) + " is not supported");
+      continue;
     } else if (word != "BEGIN") {
       continue;  // INFO and the rest need no answer
     }

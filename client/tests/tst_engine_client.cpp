@@ -327,6 +327,37 @@ class TestEngineClient : public QObject {
     QCOMPARE(faults.count(), 0);
   }
 
+  // An engine that refuses the rule in reply to INFO rule has refused the
+  // game, and says why; under freestyle the same engine plays.
+  void ruleRefusedIsAStartRefused_data() {
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("words");  // of the fault; empty for a move
+    QTest::newRow("renju") << 4 << "rule 4 is not supported";
+    QTest::newRow("standard") << 1 << "rule 1 is not supported";
+    QTest::newRow("freestyle") << 0 << "";
+  }
+  void ruleRefusedIsAStartRefused() {
+    QFETCH(int, rule);
+    QFETCH(QString, words);
+    TEngineSettings settings = Fake("freestyle");
+    settings.Rules = {*tavrin::RuleOfCode(rule), 15};
+    TEngineClient client(settings);
+    QSignalSpy moves(&client, &TEngineClient::MoveReady);
+    QSignalSpy faults(&client, &TEngineClient::Failed);
+    client.NewGame();
+    QVERIFY(Turn(client, {7, 7}));
+    QTRY_VERIFY_WITH_TIMEOUT(moves.count() + faults.count() > 0, Guard);
+    if (words.isEmpty()) {
+      QCOMPARE(faults.count(), 0);
+      QCOMPARE(MoveAt(moves, 0), (Point{0, 0}));
+      return;
+    }
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(faults.at(0).at(0).value<EngineFault>(), EngineFault::StartRefused);
+    QCOMPARE(faults.at(0).at(1).toString(), words);
+    QVERIFY(!client.Running());
+  }
+
   // A reply is checked against the game's own size: on 15 lines the 16th
   // column and row are off the board, and a taken cell is named with its
   // row counted from the bottom of 15 lines (A15 is the top left cell).
