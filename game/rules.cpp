@@ -206,6 +206,16 @@ bool RunWins(TRule rule, CellCode code, int length) {
   return false;
 }
 
+std::string_view ForbiddenText(TForbidden kind) {
+  switch (kind) {
+    case TForbidden::None: return {};
+    case TForbidden::DoubleThree: return "禁手：三三";
+    case TForbidden::DoubleFour: return "禁手：四四";
+    case TForbidden::Overline: return "禁手：长连";
+  }
+  return {};
+}
+
 TForbidden ForbiddenKind(const BoardGrid& board, int size, Point p) {
   TLines lines(board, size);
   if (lines.At(p) != CellEmpty) return TForbidden::None;

@@ -83,6 +83,11 @@ struct TForbiddenPoint {
   friend bool operator==(const TForbiddenPoint&, const TForbiddenPoint&) = default;
 };
 
+// What the game says of a press on a forbidden point: "禁手：三三",
+// "禁手：四四" or "禁手：长连" (UTF-8, for the window to translate); empty
+// for None.
+std::string_view ForbiddenText(TForbidden kind);
+
 // Every empty point of the board on which black may not play under renju,
 // column by column from the left, each column from the top.
 std::vector<TForbiddenPoint> ForbiddenPoints(const BoardGrid& board, int size);

@@ -15,6 +15,7 @@ class TRuleChainPlayer final : public TPlayer {
   // it plays by `rules`.
   explicit TRuleChainPlayer(TRandom& random, const TGameRules& rules = {}) : random_(random), rules_(rules) {}
 
+  void SetRules(const TGameRules& rules) override { rules_ = rules; }
   void StartGame() override {}
   // Answers inside the call. On an empty board it opens on a cell drawn
   // from 5..14, the row first, then the column; otherwise the chain plays,

@@ -52,6 +52,12 @@ void TSearchPlayer::StartGame() {
   if (searcher_) searcher_->Reseed(seed_);
 }
 
+void TSearchPlayer::SetRules(const TGameRules& rules) {
+  Cancel();
+  rules_ = rules;
+  if (searcher_) searcher_->SetRules(rules_);
+}
+
 void TSearchPlayer::Prepare() {
   if (searcher_) return;
   searcher_ = std::make_unique<TSearcher>(LevelTableBytes, seed_);

@@ -37,6 +37,8 @@ class TSearchPlayer final : public TPlayer {
   // Makes the search table while the game waits for the human, off the
   // time of the first reply.
   void Prepare() override;
+  // Stops a search still running and plays by `rules` from now on.
+  void SetRules(const TGameRules& rules) override;
   void StartGame() override;
   void RequestMove(int requestId, const BoardGrid& board, CellCode side) override;
   // Stops the search at once; its answer is never delivered.

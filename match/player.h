@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/rules.h"
 
 namespace tavrin {
 
@@ -39,6 +40,9 @@ class TPlayer {
   // Gets ready to be asked, once the window shows: an outside engine starts
   // its process. Asking works without it.
   virtual void Prepare() {}
+  // The rule and the board's size of the games from now on. The match
+  // tells it between games, never while it waits for this player's move.
+  virtual void SetRules(const TGameRules& rules) = 0;
   // A new game begins. A move asked for before is never answered.
   virtual void StartGame() = 0;
   // Chooses a move for `side` on `board`, which has an empty cell and no

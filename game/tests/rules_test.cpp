@@ -493,6 +493,13 @@ TEST(RuleNamesTest, BoardSizesRunFrom15To20) {
   EXPECT_FALSE(IsBoardSize(21));
 }
 
+TEST(RuleNamesTest, EachForbiddenKindHasItsWords) {
+  EXPECT_EQ(ForbiddenText(TForbidden::DoubleThree), "禁手：三三");
+  EXPECT_EQ(ForbiddenText(TForbidden::DoubleFour), "禁手：四四");
+  EXPECT_EQ(ForbiddenText(TForbidden::Overline), "禁手：长连");
+  EXPECT_TRUE(ForbiddenText(TForbidden::None).empty());
+}
+
 }  // namespace
 
 void PrintTo(const TForbiddenPoint& f, std::ostream* os) {

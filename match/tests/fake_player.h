@@ -38,6 +38,12 @@ class TFakePlayer final : public TPlayer {
   std::deque<Point> AtOnce;
   std::vector<TRequest> Requests;
   std::vector<std::string> Calls;
+  TGameRules Rules;  // as told by the last SetRules
+
+  void SetRules(const TGameRules& rules) override {
+    Calls.push_back("SetRules");
+    Rules = rules;
+  }
 
   void Prepare() override { Calls.push_back("Prepare"); }
   void StartGame() override { Calls.push_back("StartGame"); }

@@ -75,6 +75,7 @@ QStringList One(const QString& text) { return {text}; }
 // A player that never answers, so that the match waits for it.
 class TSilentPlayer final : public TPlayer {
  public:
+  void SetRules(const TGameRules&) override {}
   void StartGame() override {}
   void RequestMove(int, const BoardGrid&, CellCode) override {}
   void Cancel() override {}
