@@ -22,6 +22,8 @@ void TEnginePlayer::Prepare() {
   if (!client_.Running()) NewEngineGame();
 }
 
+void TEnginePlayer::SetRules(const TGameRules& rules) { client_.SetRules(rules); }
+
 void TEnginePlayer::StartGame() {
   request_ = 0;
   NewEngineGame();

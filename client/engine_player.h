@@ -20,8 +20,9 @@ class TEnginePlayer final : public QObject, public TPlayer {
 
   // Starts the engine's process unless it runs.
   void Prepare() override;
-  // The rule and the board's size of the games from now on.
-  void SetRules(const TGameRules& rules) override { rules_ = rules; }
+  // The engine plays the games from the next one on under `rules`: told by
+  // START and INFO rule, by a fresh process when it runs under other ones.
+  void SetRules(const TGameRules& rules) override;
   // A new game for the engine: RESTART, or a fresh process.
   void StartGame() override;
   // The engine's move comes through the event loop, never inside the call.
@@ -43,7 +44,6 @@ class TEnginePlayer final : public QObject, public TPlayer {
   void Failed(EngineFault kind, const QString& words);
 
   TEngineClient client_;
-  TGameRules rules_;  // as told by SetRules
   QString program_;  // named in a fault that carries no words of the engine
   int request_ = 0;  // the request the client works on, 0 for none
   int game_ = 0;     // counts the games begun on the client

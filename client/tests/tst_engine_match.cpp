@@ -5,7 +5,10 @@
 // TAVRIN_AUTO_GAMES sets how many games each engine plays (3 unless set);
 // TAVRIN_AUTO_ENGINE names one more engine to play them, at TAVRIN_AUTO_TURN
 // milliseconds a move (1000 unless set), for trying an outside engine.
+// Beside them, the rules an engine player is told reaching its engine.
 #include <QtTest>
+
+#include <vector>
 
 #include "client/engine_client.h"
 #include "client/engine_player.h"
@@ -28,6 +31,15 @@ class TEndListener final : public TMatchListener {
     Decided = decided;
   }
   void PlayerFault(const std::string& text) override { Fault = QString::fromStdString(text); }
+};
+
+// The answers a player gives, in order.
+class TAnswers final : public TPlayerListener {
+ public:
+  std::vector<std::pair<int, Point>> Moves;
+  QStringList Faults;
+  void MoveChosen(int requestId, Point cell) override { Moves.emplace_back(requestId, cell); }
+  void PlayerFailed(int, const std::string& text) override { Faults << QString::fromStdString(text); }
 };
 
 int Games() {
@@ -77,6 +89,41 @@ class TestEngineMatch : public QObject {
     }
   }
 
+  // The rules a player is told reach its engine with the next game: its
+  // process, running under freestyle on 20 lines since Prepare, is replaced
+  // by one started on 15 lines under renju, whose replies are checked
+  // against 15 lines.
+  void playerTellsItsEngineTheRules() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath("received.log");
+    TEnginePlayer player({FAKE_ENGINE_PATH, {QStringLiteral("offboard:15,3"), log}, 1000});
+    TAnswers answers;
+    player.SetListener(&answers);
+    player.Prepare();
+    const qint64 first = player.Client().ProcessId();
+    const auto received = [&log] {
+      QFile file(log);
+      if (!file.open(QIODevice::ReadOnly)) return QStringList{};
+      QStringList lines = QString::fromUtf8(file.readAll()).remove('\r').split('\n', Qt::SkipEmptyParts);
+      lines.removeIf([](const QString& line) {
+        return !line.startsWith("START") && !line.startsWith("INFO rule") && line != "BEGIN" && line != "ABOUT";
+      });
+      return lines;
+    };
+    // Its settings taken.
+    QTRY_VERIFY_WITH_TIMEOUT(received().contains("ABOUT"), 30000);
+
+    player.SetRules({TRule::Renju, 15});
+    player.StartGame();
+    QVERIFY(player.Client().ProcessId() != first);
+    player.RequestMove(1, BoardGrid{}, CellBlack);
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.Faults.isEmpty(), 30000);
+    QCOMPARE(answers.Faults, QStringList{QStringLiteral("引擎下了无效的一步：15,3（棋盘外）")});
+    QVERIFY(answers.Moves.empty());
+    QCOMPARE(received(),
+             (QStringList{"START 20", "INFO rule 0", "ABOUT", "START 15", "INFO rule 4", "ABOUT", "BEGIN"}));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestEngineMatch)
