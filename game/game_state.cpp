@@ -99,7 +99,7 @@ void TGameState::NewGame() {
 bool TGameState::CheckFive(bool ShowResult) {
   const std::optional<FiveLine> five = FindWin(Board, Rules);
   if (!five) return false;
-  if (ShowResult) view_.ShowMessage(five->Code == CellHuman ? WinMessage : LoseMessage);
+  if (ShowResult) view_.ShowMessage(ResultMessage(five->Code));
   Winner = five->Code;
   WinStart = five->Start;
   WinDirection = five->Dir;

@@ -4,10 +4,11 @@
 
 namespace tavrin {
 
-void TMoveHistory::Start(bool locked) {
+void TMoveHistory::Start(bool locked, CellCode human) {
   moves_.clear();
   played_ = 0;
   locked_ = locked;
+  human_ = human;
 }
 
 void TMoveHistory::Record(Point cell, CellCode code) {
@@ -19,7 +20,7 @@ void TMoveHistory::Record(Point cell, CellCode code) {
 bool TMoveHistory::CanUndo() const {
   if (locked_) return false;
   for (std::size_t i = played_; i > 0; --i)
-    if (moves_[i - 1].Code == CellHuman) return true;
+    if (moves_[i - 1].Code == human_) return true;
   return false;
 }
 
@@ -27,7 +28,7 @@ bool TMoveHistory::CanRedo() const { return !locked_ && played_ < moves_.size();
 
 bool TMoveHistory::Undo(TGameState& game) {
   if (!CanUndo()) return false;
-  while (moves_[played_ - 1].Code != CellHuman) --played_;
+  while (moves_[played_ - 1].Code != human_) --played_;
   --played_;
   Rebuild(game);
   game.GameOver = false;
@@ -39,7 +40,7 @@ bool TMoveHistory::Redo(TGameState& game) {
   // One step forward is the next stone and every following stone up to the
   // next human one: exactly what one Undo took.
   ++played_;
-  while (played_ < moves_.size() && moves_[played_].Code != CellHuman) ++played_;
+  while (played_ < moves_.size() && moves_[played_].Code != human_) ++played_;
   Rebuild(game);
   if (game.CheckFive(false)) game.GameOver = true;
   return true;

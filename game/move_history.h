@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // The moves of one game in the order they were played, for taking moves back
 // and putting them back again. A move is a cell and the code placed on it;
-// who chose the move does not matter here.
+// the human's moves are those of the human's code.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +21,10 @@ struct TMove {
 
 class TMoveHistory {
  public:
-  // A fresh history for a new game. A locked history still records the moves
-  // (for telling the position) but never takes one back or puts one back.
-  void Start(bool locked = false);
+  // A fresh history for a new game in which the human plays `human` (black
+  // unless told). A locked history still records the moves (for telling the
+  // position) but never takes one back or puts one back.
+  void Start(bool locked = false, CellCode human = CellHuman);
 
   // A stone was placed. Moves that were taken back can no longer be put back.
   void Record(Point cell, CellCode code);
@@ -57,6 +58,7 @@ class TMoveHistory {
   std::vector<TMove> moves_;
   std::size_t played_ = 0;
   bool locked_ = false;
+  CellCode human_ = CellHuman;
 };
 
 }  // namespace tavrin

@@ -56,6 +56,12 @@ std::optional<TRule> RuleOfCode(int code);
 std::string_view RuleName(TRule rule);
 std::optional<TRule> RuleOfName(std::string_view name);
 
+// A drawn opening stone lands in the middle of a board of `size` lines:
+// both coordinates from OpeningLow to OpeningLow + OpeningSpan - 1, that is
+// from size/4 to size-1-size/4 (5..14 on 20 lines, 3..11 on 15).
+constexpr int OpeningLow(int size) { return size / 4; }
+constexpr int OpeningSpan(int size) { return size - 2 * (size / 4); }
+
 // The board each rule is played on unless told otherwise: 20 lines for
 // freestyle, 15 for standard and renju.
 int UsualBoardSize(TRule rule);

@@ -10,10 +10,6 @@ namespace tavrin {
 
 namespace {
 
-// The opening stone lands on a cell with both coordinates in 5..14.
-constexpr int OpeningLow = 5;
-constexpr int OpeningSpan = 10;
-
 bool IsEmptyBoard(const BoardGrid& board) {
   return !ForEachCell([&](int x, int y) { return board[x][y] != CellEmpty; });
 }
@@ -23,8 +19,8 @@ bool IsEmptyBoard(const BoardGrid& board) {
 void TRuleChainPlayer::RequestMove(int requestId, const BoardGrid& board, CellCode side) {
   std::optional<Point> move;
   if (IsEmptyBoard(board)) {
-    const int y = OpeningLow + random_.Draw(OpeningSpan);
-    const int x = OpeningLow + random_.Draw(OpeningSpan);
+    const int y = OpeningLow(rules_.Size) + random_.Draw(OpeningSpan(rules_.Size));
+    const int x = OpeningLow(rules_.Size) + random_.Draw(OpeningSpan(rules_.Size));
     move = Point{x, y};
   } else {
     TLevelMover mover(LowestLevel, random_, 0);

@@ -18,8 +18,9 @@ class TRuleChainPlayer final : public TPlayer {
   void SetRules(const TGameRules& rules) override { rules_ = rules; }
   void StartGame() override {}
   // Answers inside the call. On an empty board it opens on a cell drawn
-  // from 5..14, the row first, then the column; otherwise the chain plays,
-  // for black on the board with the two colours exchanged.
+  // from the middle of the board (OpeningLow), the row first, then the
+  // column; otherwise the chain plays, for black on the board with the two
+  // colours exchanged.
   void RequestMove(int requestId, const BoardGrid& board, CellCode side) override;
   void Cancel() override {}
 

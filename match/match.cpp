@@ -8,10 +8,11 @@ namespace tavrin {
 
 namespace {
 
-// Black's first stone in automatic play lands on a cell with both
-// coordinates in 5..14, drawn column first, then row.
-constexpr int OpeningLow = 5;
-constexpr int OpeningSpan = 10;
+CellCode Other(CellCode side) { return side == CellBlack ? CellWhite : CellBlack; }
+
+// Today's game, where a full board against the human has always left the
+// game open.
+bool IsFreestyleOn20(const TGameRules& rules) { return rules == TGameRules{}; }
 
 }  // namespace
 
@@ -38,6 +39,8 @@ void TMatch::SetPlayers(TPlayer& white, TPlayer& black) {
   black_ = &black;
   white_->SetListener(this);
   black_->SetListener(this);
+  white_->SetRules(nextRules_);
+  if (black_ != white_) black_->SetRules(nextRules_);
   white_->StartGame();
   if (black_ != white_ && mode_ == TMode::Automatic) black_->StartGame();
   if (game_.GameOver) return;
@@ -47,9 +50,22 @@ void TMatch::SetPlayers(TPlayer& white, TPlayer& black) {
     white_->Prepare();  // while the game waits for the human
 }
 
+void TMatch::SetRules(const TGameRules& rules) {
+  DropRequest();
+  ClearHint();
+  nextRules_ = rules;
+  white_->SetRules(rules);
+  if (black_ != white_) black_->SetRules(rules);
+  if (hints_ && hints_ != white_ && hints_ != black_) hints_->SetRules(rules);
+}
+
 void TMatch::Begin() {
   mode_ = TMode::Human;
-  history_.Start();
+  game_.Rules = nextRules_;
+  humanSide_ = firstSide_ = CellBlack;
+  game_.HumanCode = humanSide_;
+  lostByForbidden_ = TForbidden::None;
+  history_.Start(false, humanSide_);
   game_.NewGame();
 }
 
@@ -63,9 +79,18 @@ void TMatch::NewGame(TGameKind kind) {
   DropRequest();
   ClearHint();
   mode_ = kind == TGameKind::Automatic ? TMode::Automatic : TMode::Human;
+  game_.Rules = nextRules_;
+  // Under standard and renju black moves first, so the computer that opens
+  // plays black; under freestyle it opens with white.
+  const bool blackOpens = game_.Rules.Rule != TRule::Freestyle;
+  const bool computerOpens = kind == TGameKind::ComputerFirst;
+  humanSide_ = computerOpens && blackOpens ? CellWhite : CellBlack;
+  firstSide_ = computerOpens && !blackOpens ? CellWhite : CellBlack;
+  game_.HumanCode = humanSide_;
+  lostByForbidden_ = TForbidden::None;
   // The moves of an automatic game are recorded for telling the position,
   // never taken back.
-  history_.Start(mode_ == TMode::Automatic);
+  history_.Start(mode_ == TMode::Automatic, humanSide_);
   game_.NewGame();
   white_->StartGame();
   if (black_ != white_) {
@@ -79,11 +104,13 @@ void TMatch::NewGame(TGameKind kind) {
     case TGameKind::HumanFirst:
       return;
     case TGameKind::ComputerFirst:
-      Request(CellComputer);
+      Request(firstSide_);
       return;
     case TGameKind::Automatic: {
-      const int x = OpeningLow + random_.Draw(OpeningSpan);
-      const int y = OpeningLow + random_.Draw(OpeningSpan);
+      // Column first, then row.
+      const int size = game_.Rules.Size;
+      const int x = OpeningLow(size) + random_.Draw(OpeningSpan(size));
+      const int y = OpeningLow(size) + random_.Draw(OpeningSpan(size));
       Place({x, y}, CellHuman);
       if (const std::optional<CellCode> next = AfterAutomaticMove(CellHuman)) Request(*next);
       return;
@@ -97,35 +124,56 @@ TPress TMatch::HumanMove(Point cell) {
   if (game_.GameOver) return TPress::GameOver;
   if (Thinking()) return TPress::Awaiting;
   listener_.DrawBoard();
-  if (!OnBoard(cell)) return TPress::OffBoard;
+  if (!OnBoardOfSize(cell, game_.Rules.Size)) return TPress::OffBoard;
   if (game_.Board[cell.X][cell.Y] != CellEmpty) return TPress::Taken;
+  if (humanSide_ == CellBlack && ForbiddenAt(cell) != TForbidden::None) return TPress::Forbidden;
 
-  Place(cell, CellHuman);
+  Place(cell, humanSide_);
   listener_.DrawBoard();
   if (EndOnFive()) return TPress::Placed;
-  // The human filled the last cell: white has no move; the board is
+  // The human filled the last cell: the computer has no move; the board is
   // redrawn as after any reply.
-  if (!HasEmptyCell(game_.Board)) {
+  if (!HasRoom()) {
     listener_.DrawBoard();
+    EndOnFullBoard();
     return TPress::Placed;
   }
-  Request(CellComputer);
+  Request(Other(humanSide_));
   return TPress::Placed;
 }
 
 std::optional<CellCode> TMatch::AfterReply() {
   listener_.DrawBoard();
-  EndOnFive();
+  if (!EndOnFive() && !HasRoom()) EndOnFullBoard();
   return std::nullopt;
 }
 
 bool TMatch::EndOnFive() {
   // The players hear of the end before the result's message box opens.
-  if (FindFive(game_.Board)) EndPlayers();
+  if (FindWin(game_.Board, game_.Rules)) EndPlayers();
   if (!game_.CheckFive(true)) return false;
   game_.GameOver = true;
   listener_.GameEnded(true);
   return true;
+}
+
+bool TMatch::EndOnFullBoard() {
+  if (IsFreestyleOn20(game_.Rules)) return false;
+  EndPlayers();
+  game_.GameOver = true;
+  listener_.GameEnded(false);
+  return true;
+}
+
+void TMatch::EndOnForbidden(TForbidden kind) {
+  lostByForbidden_ = kind;
+  game_.Winner = CellWhite;
+  listener_.DrawBoard();
+  EndPlayers();
+  // Against the human the result is told as for a five.
+  if (mode_ == TMode::Human) listener_.ShowMessage(game_.ResultMessage(CellWhite));
+  game_.GameOver = true;
+  listener_.GameEnded(false);
 }
 
 // ---- Automatic play ---------------------------------------------------------------
@@ -151,7 +199,7 @@ std::optional<CellCode> TMatch::AfterAutomaticMove(CellCode side) {
     }
     listener_.DrawBoard();
   }
-  if (!HasEmptyCell(game_.Board)) {
+  if (!HasRoom()) {
     EndAutomaticGame(false);
     return std::nullopt;
   }
@@ -171,6 +219,7 @@ bool TMatch::Undo() {
   ClearHint();
   listener_.StopBlinkTimer();
   history_.Undo(game_);
+  lostByForbidden_ = TForbidden::None;
   listener_.DrawBoard();
   return true;
 }
@@ -179,11 +228,24 @@ bool TMatch::Redo() {
   if (Thinking() || !history_.CanRedo()) return false;
   ClearHint();
   history_.Redo(game_);
-  // A restored five ends the game again, without a second message.
+  // A restored five ends the game again, without a second message; so do a
+  // restored forbidden move of black and a full board.
+  const std::vector<TMove>& moves = history_.Moves();
+  const TMove& last = moves[history_.Played() - 1];
   if (game_.GameOver) {
     EndPlayers();
     listener_.GameEnded(true);
+  } else if (last.Code == CellBlack && game_.Rules.Rule == TRule::Renju) {
+    const TMoveOutcome outcome = JudgeMove(game_.Board, game_.Rules.Size, TRule::Renju, last.Cell, CellBlack);
+    if (outcome.Result == TMoveResult::Forbidden) {
+      lostByForbidden_ = outcome.Forbidden;
+      game_.Winner = CellWhite;
+      EndPlayers();
+      game_.GameOver = true;
+      listener_.GameEnded(false);
+    }
   }
+  if (!game_.GameOver && !HasRoom()) EndOnFullBoard();
   listener_.DrawBoard();
   return true;
 }
@@ -216,7 +278,8 @@ std::optional<Point> TMatch::Ask(CellCode side) {
 void TMatch::MoveChosen(int requestId, Point cell) {
   if (requestId != 0 && requestId == hintRequest_) {
     hintRequest_ = 0;
-    if (!OnBoard(cell) || game_.Board[cell.X][cell.Y] != CellEmpty) return;
+    if (!OnBoardOfSize(cell, game_.Rules.Size) || game_.Board[cell.X][cell.Y] != CellEmpty) return;
+    if (humanSide_ == CellBlack && ForbiddenAt(cell) != TForbidden::None) return;
     hint_ = cell;
     listener_.HintChanged();
     return;
@@ -233,9 +296,17 @@ std::optional<CellCode> TMatch::Play(Point cell) {
   const CellCode side = pendingSide_;
   pending_ = 0;
   SetThinking(false);
-  if (!OnBoard(cell) || game_.Board[cell.X][cell.Y] != CellEmpty) {
+  if (!OnBoardOfSize(cell, game_.Rules.Size) || game_.Board[cell.X][cell.Y] != CellEmpty) {
     PlayerFailed(0, "对手下了无效的一步");
     return std::nullopt;
+  }
+  if (side == CellBlack && game_.Rules.Rule == TRule::Renju) {
+    const TMoveOutcome outcome = JudgeMove(game_.Board, game_.Rules.Size, TRule::Renju, cell, CellBlack);
+    if (outcome.Result == TMoveResult::Forbidden) {
+      Place(cell, side);
+      EndOnForbidden(outcome.Forbidden);
+      return std::nullopt;
+    }
   }
   Place(cell, side);
   return mode_ == TMode::Automatic ? AfterAutomaticMove(side) : AfterReply();
@@ -259,16 +330,21 @@ void TMatch::PlayerFailed(int requestId, const std::string& text) {
 // ---- Hints ----------------------------------------------------------------------------
 
 void TMatch::SetHintPlayer(TPlayer& hints) {
+  if (hintRequest_ != 0) {
+    hintRequest_ = 0;
+    hints_->Cancel();
+  }
   hints_ = &hints;
   hints_->SetListener(this);
+  hints_->SetRules(nextRules_);
 }
 
 bool TMatch::AskHint() {
   if (!hints_ || game_.GameOver || Thinking() || mode_ == TMode::Automatic) return false;
   if (hintRequest_ != 0) return true;  // already on its way
-  if (!HasEmptyCell(game_.Board)) return false;
+  if (!HasRoom()) return false;
   hintRequest_ = ++lastRequest_;
-  hints_->RequestMove(hintRequest_, game_.Board, CellHuman);
+  hints_->RequestMove(hintRequest_, game_.Board, humanSide_);
   return true;
 }
 
@@ -282,7 +358,44 @@ void TMatch::ClearHint() {
   listener_.HintChanged();
 }
 
+// ---- Whose move, and black's forbidden points -------------------------------------
+
+CellCode TMatch::SideToMove() const {
+  if (game_.GameOver) return CellEmpty;
+  if (pending_ != 0) return pendingSide_;
+  if (history_.Played() == 0) return firstSide_;
+  return Other(history_.Moves()[history_.Played() - 1].Code);
+}
+
+const std::vector<TForbiddenPoint>& TMatch::Forbidden() const {
+  static const std::vector<TForbiddenPoint> none;
+  if (game_.Rules.Rule != TRule::Renju || SideToMove() != CellBlack) return none;
+  if (!forbiddenBoard_ || *forbiddenBoard_ != game_.Board || !(forbiddenRules_ == game_.Rules)) {
+    forbidden_ = ForbiddenPoints(game_.Board, game_.Rules.Size);
+    forbiddenBoard_ = game_.Board;
+    forbiddenRules_ = game_.Rules;
+  }
+  return forbidden_;
+}
+
+TForbidden TMatch::ForbiddenAt(Point cell) const {
+  for (const TForbiddenPoint& point : Forbidden()) {
+    if (point.At == cell) return point.Kind;
+  }
+  return TForbidden::None;
+}
+
 // ---- Helpers ----------------------------------------------------------------------------
+
+bool TMatch::HasRoom() const {
+  const int size = game_.Rules.Size;
+  for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < size; ++y) {
+      if (game_.Board[x][y] == CellEmpty) return true;
+    }
+  }
+  return false;
+}
 
 void TMatch::Place(Point cell, CellCode side) {
   ClearHint();

@@ -8,12 +8,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/move_history.h"
-#include "match/player.h"
 #include "game/random.h"
+#include "game/rules.h"
+#include "match/player.h"
 
 namespace tavrin {
 
@@ -21,8 +23,9 @@ namespace tavrin {
 // the result message (TGameView).
 class TMatchListener : public TGameView {
  public:
-  // The game has ended. `decided`: a five stands on the board and blinks
-  // from now on; otherwise nobody could move.
+  // The game has ended. `decided`: a winning line stands on the board and
+  // blinks from now on; otherwise nobody could move, or black lost by a
+  // forbidden move (TMatch::LostByForbidden).
   virtual void GameEnded(bool decided) = 0;
   // A player's move is awaited (true) or has arrived or been dropped (false).
   // A player that answers at once never starts thinking.
@@ -38,31 +41,36 @@ class TMatchListener : public TGameView {
 
 // What became of a press on the board.
 enum class TPress {
-  Placed,    // a black stone now stands on the cell
-  OffBoard,  // the press was outside the board
-  Taken,     // a stone already stands on the cell
-  Awaiting,  // a player's move is awaited
-  GameOver,  // the game has ended
+  Placed,     // the human's stone now stands on the cell
+  OffBoard,   // the press was outside the board
+  Taken,      // a stone already stands on the cell
+  Awaiting,   // a player's move is awaited
+  GameOver,   // the game has ended
+  Forbidden,  // under renju the human plays black and the cell is one of
+              // black's forbidden points: nothing is placed
 };
 
 enum class TGameKind {
   HumanFirst,     // the human plays black and moves first
-  ComputerFirst,  // white opens, then the human plays black
+  ComputerFirst,  // the computer opens: under freestyle with a white stone,
+                  // the human then playing black; under standard and renju
+                  // with a black one, the human playing white
   Automatic,      // black and white are both players; black's first stone is drawn
 };
 
 class TMatch final : private TPlayerListener {
  public:
-  // The players must outlive the match; `white` answers the human, and in
-  // automatic play `black` plays against it. Chance decisions are drawn from
-  // `random`.
+  // The players must outlive the match; `white` answers the human, whichever
+  // colour the computer plays, and in automatic play `black` plays against
+  // it. Chance decisions are drawn from `random`.
   TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlayer& black);
   ~TMatch();
   TMatch(const TMatch&) = delete;
   TMatch& operator=(const TMatch&) = delete;
 
-  // The position the program opens with: an empty board, the human to move.
-  // The players are not started; the first request starts them.
+  // The position the program opens with: an empty board under the rules
+  // set last, the human to move with black. The players are not started;
+  // the first request starts them.
   void Begin();
   // Lets the players get ready (an engine starts) while the game waits for
   // the human's first move.
@@ -70,17 +78,42 @@ class TMatch final : private TPlayerListener {
 
   // Other players from now on, which must outlive the match (or the next
   // SetPlayers): a move awaited from the old ones is dropped and asked of
-  // the new ones at once; otherwise white gets ready. The game on the board
-  // goes on.
+  // the new ones at once; otherwise white gets ready. The new players are
+  // told the rules set last. The game on the board goes on.
   void SetPlayers(TPlayer& white, TPlayer& black);
+
+  // The rule and the board's size of the games from the next NewGame (or
+  // Begin) on; freestyle on 20 lines until set. A move or hint awaited is
+  // dropped, and white, black and the hint's player are told at once.
+  void SetRules(const TGameRules& rules);
+  // The rules of the game on the board.
+  const TGameRules& Rules() const { return game_.Rules; }
 
   // Starts a new game of `kind`, dropping any move awaited.
   void NewGame(TGameKind kind);
 
-  // The human's press on `cell`, off the board when outside 0..19. It places
-  // a black stone on an empty cell unless the game is over or a move is
-  // awaited, then asks white for the reply. Tells what became of the press.
+  // The human's press on `cell`, off the board when outside the board's
+  // size. It places the human's stone on an empty cell unless the game is
+  // over, a move is awaited or (under renju, the human playing black) the
+  // cell is forbidden, then asks the computer for the reply. Tells what
+  // became of the press.
   TPress HumanMove(Point cell);
+
+  // The stones the human plays in the game on the board: black, except in a
+  // ComputerFirst game under standard or renju, where the human plays white.
+  CellCode HumanSide() const { return humanSide_; }
+  // The colour to move next; CellEmpty once the game is over.
+  CellCode SideToMove() const;
+  // Under renju, while the game goes on and black is to move (whoever
+  // plays black): black's forbidden points, as ForbiddenPoints gives them.
+  // Empty otherwise. Worked out once for each position.
+  const std::vector<TForbiddenPoint>& Forbidden() const;
+  // The kind of forbidden point `cell` is for black now (None when not).
+  TForbidden ForbiddenAt(Point cell) const;
+  // How black lost, when the game ended on a forbidden move of a black
+  // player under renju (white is the winner); None in every other end and
+  // while the game goes on.
+  TForbidden LostByForbidden() const { return lostByForbidden_; }
 
   // Takes back the human's last stone and everything after it; puts it back.
   // Nothing happens while a move is awaited. Returns whether the board changed.
@@ -91,8 +124,9 @@ class TMatch final : private TPlayerListener {
   // white to move.
   void PlayAutomaticGame();
 
-  // The player that gives hints: black's best move for the human. Set once,
-  // before the first hint; it must outlive the match.
+  // The player that gives hints: the best move of the human's side. It must
+  // outlive the match (or the next SetHintPlayer), and is told the rules set
+  // last.
   void SetHintPlayer(TPlayer& hints);
   // Asks for a hint for the human's next stone; nothing while a move is
   // awaited, in automatic play or after the game has ended. The hint shows
@@ -118,7 +152,11 @@ class TMatch final : private TPlayerListener {
   void MoveChosen(int requestId, Point cell) override;
   void PlayerFailed(int requestId, const std::string& text) override;
 
-  TPlayer& PlayerFor(CellCode side) { return side == CellHuman ? *black_ : *white_; }
+  // Who chooses `side`'s moves: in automatic play black's player for black;
+  // otherwise the one that answers the human.
+  TPlayer& PlayerFor(CellCode side) {
+    return mode_ == TMode::Automatic && side == CellBlack ? *black_ : *white_;
+  }
   void Place(Point cell, CellCode side);
   // Asks `side` for its move, then plays each answer that comes at once and
   // asks again as long as the game goes on; returns when an answer is
@@ -132,10 +170,18 @@ class TMatch final : private TPlayerListener {
   // of the game on a five; in automatic play, the next side to ask.
   std::optional<CellCode> AfterReply();
   std::optional<CellCode> AfterAutomaticMove(CellCode side);
-  // In a game against the human: a five on the board ends the game with its
-  // message and its blink. Returns whether it did.
+  // In a game against the human: a winning line on the board ends the game
+  // with its message and its blink. Returns whether it did.
   bool EndOnFive();
+  // In a game against the human under rules other than freestyle on 20
+  // lines: a full board ends the game undecided. Returns whether it did.
+  bool EndOnFullBoard();
+  // Black's stone just played on `cell` under renju is forbidden: black
+  // loses, white wins.
+  void EndOnForbidden(TForbidden kind);
   void EndAutomaticGame(bool decided);
+  // Whether the board of the game's size has an empty cell.
+  bool HasRoom() const;
   void EndPlayers();
   void DropRequest();
   void ClearHint();
@@ -147,7 +193,11 @@ class TMatch final : private TPlayerListener {
   TPlayer* black_;
   TGameState game_;
   TMoveHistory history_;
+  TGameRules nextRules_;  // the rules of the next game
   TMode mode_ = TMode::Human;
+  CellCode humanSide_ = CellBlack;
+  CellCode firstSide_ = CellBlack;  // who moved first in the game on the board
+  TForbidden lostByForbidden_ = TForbidden::None;
   int lastRequest_ = 0;
   int pending_ = 0;  // the request whose answer is awaited, 0 for none
   CellCode pendingSide_ = CellEmpty;
@@ -157,6 +207,11 @@ class TMatch final : private TPlayerListener {
   TPlayer* hints_ = nullptr;
   int hintRequest_ = 0;  // the hint asked for and not come yet, 0 for none
   std::optional<Point> hint_;
+  // Black's forbidden points of the position (board and rules) they were
+  // worked out for.
+  mutable std::optional<BoardGrid> forbiddenBoard_;
+  mutable TGameRules forbiddenRules_;
+  mutable std::vector<TForbiddenPoint> forbidden_;
 };
 
 }  // namespace tavrin

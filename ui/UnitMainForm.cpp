@@ -383,6 +383,7 @@ void TMainForm::CellPressed(Point cell) {
     case TPress::GameOver:
       BoardView->Announce(DescribeTurn(Game, ShanShuoTimer.isActive()));
       return;
+    case TPress::Forbidden: return;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 
 #include "match/tests/fake_player.h"
 #include "match/match.h"
@@ -24,6 +25,20 @@ TEST(RuleChainPlayerTest, OpensAnEmptyBoardRowFirstThenColumn) {
   EXPECT_EQ(got.Moves[0].first, 4);
   EXPECT_EQ(got.Moves[0].second, (Point{12, 8}));
   EXPECT_TRUE(random.Exhausted());
+}
+
+TEST(RuleChainPlayerTest, OpensInTheMiddleOfTheBoardItIsTold) {
+  // On 15 lines the opening's rows and columns run from 3 to 11: the draws
+  // are out of 9.
+  TScriptedRandom random({8, 0, 9});
+  TRuleChainPlayer player(random);
+  player.SetRules({TRule::Renju, 15});
+  TCollect got;
+  player.SetListener(&got);
+  player.RequestMove(1, BoardGrid{}, CellBlack);
+  ASSERT_EQ(got.Moves.size(), 1u);
+  EXPECT_EQ(got.Moves[0].second, (Point{3, 11}));
+  EXPECT_THROW(player.RequestMove(2, BoardGrid{}, CellBlack), std::logic_error);
 }
 
 TEST(RuleChainPlayerTest, PlaysEitherColourAsItsOwn) {
