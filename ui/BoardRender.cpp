@@ -11,32 +11,50 @@
 
 namespace tavrin {
 
+std::vector<Point> StarPoints(int size) {
+  if (size >= BoardSize) return {};
+  const int near = 3, far = size - 1 - near;
+  std::vector<Point> points{{near, near}, {near, far}, {far, near}, {far, far}};
+  if (size % 2 == 1) points.push_back({size / 2, size / 2});
+  return points;
+}
+
 void PaintBoard(QPainter& painter, const TGameState& game) {
+  const TBoardGeometry grid = GeometryOf(game.Rules.Size);
   painter.save();
   painter.fillRect(QRect(0, 0, BoardPixels, BoardPixels),
                    QColor(game.BoardRed, game.BoardGreen, game.BoardBlue));
 
-  // 21 lines each way from 25 to 525, 2 pixels wide: the pixel columns (or
-  // rows) 25k - 1 and 25k, running from pixel 24 to pixel 525 (a 2-pixel pen
-  // centred on 25k with square ends). Filled as rectangles, which costs far
-  // less than stroking them.
-  const int start = GridOrigin - GridLineWidth / 2;
-  const int length = CellPixels * BoardSize + GridLineWidth;
-  for (int k = 1; k <= BoardSize + 1; ++k) {
-    const int at = CellPixels * k - GridLineWidth / 2;
+  // Size + 1 lines each way, 2 pixels wide: on 20 lines the pixel columns
+  // (or rows) 25k - 1 and 25k, running from pixel 24 to pixel 525 (a 2-pixel
+  // pen centred on 25k with square ends). Filled as rectangles, which costs
+  // far less than stroking them.
+  const int start = grid.Origin - GridLineWidth / 2;
+  const int length = grid.Cell * grid.Size + GridLineWidth;
+  for (int k = 0; k <= grid.Size; ++k) {
+    const int at = grid.Origin + grid.Cell * k - GridLineWidth / 2;
     painter.fillRect(QRect(at, start, GridLineWidth, length), Qt::black);
     painter.fillRect(QRect(start, at, length, GridLineWidth), Qt::black);
   }
 
-  // An empty cell's disc would be drawn in the board colour on the board
-  // colour, so only stones are drawn.
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
+  // The star points: small black dots in the middle of their squares,
+  // hidden by a stone there.
+  painter.setBrush(Qt::black);
+  const double star = 3 * grid.Scale();
+  for (const Point p : StarPoints(grid.Size))
+    if (game.Board[p.X][p.Y] == CellEmpty)
+      painter.drawEllipse(QPointF(grid.StoneCentre(p.X), grid.StoneCentre(p.Y)), star, star);
+
+  // An empty cell's disc would be drawn in the board colour on the board
+  // colour, so only stones are drawn: code 1 black, code 2 white.
+  const double radius = grid.StoneRadius();
   ForEachCell([&](int x, int y) {
     const CellCode code = game.Board[x][y];
-    if (code == CellEmpty) return;
-    painter.setBrush(code == CellHuman ? Qt::black : Qt::white);
-    painter.drawEllipse(QPointF(StoneCentre(x), StoneCentre(y)), StoneRadius, StoneRadius);
+    if (code == CellEmpty || x >= grid.Size || y >= grid.Size) return;
+    painter.setBrush(code == CellBlack ? Qt::black : Qt::white);
+    painter.drawEllipse(QPointF(grid.StoneCentre(x), grid.StoneCentre(y)), radius, radius);
   });
   painter.restore();
 }
@@ -51,12 +69,14 @@ QImage RenderBoard(const TGameState& game, qreal devicePixelRatio) {
   return image;
 }
 
-void PaintCursor(QPainter& painter, Point cell) {
-  // The grid line at 25k covers the pixels 25k - 1 and 25k; the frame covers
-  // exactly those of the four lines around the cell, from 25x + 24 to 25x + 50.
-  const int left = GridOrigin + CellPixels * cell.X - 1;
-  const int top = GridOrigin + CellPixels * cell.Y - 1;
-  const int side = CellPixels + GridLineWidth;
+void PaintCursor(QPainter& painter, Point cell, int size) {
+  // The grid line at Origin + Cell k covers that pixel and the one before;
+  // the frame covers exactly those of the four lines around the cell (on 20
+  // lines from 25x + 24 to 25x + 50).
+  const TBoardGeometry grid = GeometryOf(size);
+  const int left = grid.Origin + grid.Cell * cell.X - 1;
+  const int top = grid.Origin + grid.Cell * cell.Y - 1;
+  const int side = grid.Cell + GridLineWidth;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QColor colour = CursorColour;
@@ -80,34 +100,54 @@ std::vector<Point> LastStones(const TGameState& game, const TMoveHistory& histor
   return stones;
 }
 
-void PaintLastMoveMarks(QPainter& painter, const std::vector<Point>& stones) {
+void PaintLastMoveMarks(QPainter& painter, const std::vector<Point>& stones, int size) {
   if (stones.empty()) return;
+  const TBoardGeometry grid = GeometryOf(size);
+  const double radius = LastMoveRadius * grid.Scale();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
   painter.setBrush(LastMoveColour);
   for (const Point cell : stones)
-    painter.drawEllipse(QPointF(StoneCentre(cell.X), StoneCentre(cell.Y)), LastMoveRadius, LastMoveRadius);
+    painter.drawEllipse(QPointF(grid.StoneCentre(cell.X), grid.StoneCentre(cell.Y)), radius, radius);
   painter.restore();
 }
 
-void PaintCoordinates(QPainter& painter) {
+void PaintForbiddenPoints(QPainter& painter, const std::vector<Point>& points, int size) {
+  if (points.empty()) return;
+  const TBoardGeometry grid = GeometryOf(size);
+  // Arms reaching a little over a quarter of the square from its middle.
+  const double arm = 0.22 * grid.Cell;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(ForbiddenColour, 2 * grid.Scale(), Qt::SolidLine, Qt::RoundCap));
+  for (const Point cell : points) {
+    const QPointF centre(grid.StoneCentre(cell.X), grid.StoneCentre(cell.Y));
+    painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+    painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+  }
+  painter.restore();
+}
+
+void PaintCoordinates(QPainter& painter, int size) {
+  const TBoardGeometry grid = GeometryOf(size);
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   QFont font = painter.font();
   font.setPixelSize(11);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  // The bottom margin runs from the last grid line (pixels 524-525) to 550,
-  // the left one from 0 to the first grid line (pixels 24-25).
-  const int bottom = GridOrigin + CellPixels * BoardSize + GridLineWidth / 2;
-  for (int x = 0; x < BoardSize; ++x) {
-    const QRectF square(StoneCentre(x) - CellPixels / 2.0, bottom, CellPixels, BoardPixels - bottom);
+  // The bottom margin runs from the last grid line (on 20 lines pixels
+  // 524-525) to 550, the left one from 0 to the first grid line (24-25).
+  const int bottom = grid.Origin + grid.Cell * size + GridLineWidth / 2;
+  const int left = grid.Origin - GridLineWidth / 2;
+  for (int x = 0; x < size; ++x) {
+    const QRectF square(grid.StoneCentre(x) - grid.Cell / 2.0, bottom, grid.Cell, BoardPixels - bottom);
     painter.drawText(square, Qt::AlignCenter, QString(QChar(u'A' + x)));
   }
-  for (int y = 0; y < BoardSize; ++y) {
-    const QRectF square(0, StoneCentre(y) - CellPixels / 2.0, GridOrigin - GridLineWidth / 2, CellPixels);
-    painter.drawText(square, Qt::AlignCenter, QString::number(BoardSize - y));
+  for (int y = 0; y < size; ++y) {
+    const QRectF square(0, grid.StoneCentre(y) - grid.Cell / 2.0, left, grid.Cell);
+    painter.drawText(square, Qt::AlignCenter, QString::number(size - y));
   }
   painter.restore();
 }
@@ -135,12 +175,14 @@ QColor HintColourOn(const QColor& board) {
                                                                                         : LightHintColour;
 }
 
-void PaintHint(QPainter& painter, Point cell, const QColor& board) {
+void PaintHint(QPainter& painter, Point cell, const QColor& board, int size) {
+  const TBoardGeometry grid = GeometryOf(size);
+  const double radius = 7.5 * grid.Scale();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(HintColourOn(board), HintRingWidth));
+  painter.setPen(QPen(HintColourOn(board), HintRingWidth * grid.Scale()));
   painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QPointF(StoneCentre(cell.X), StoneCentre(cell.Y)), 7.5, 7.5);
+  painter.drawEllipse(QPointF(grid.StoneCentre(cell.X), grid.StoneCentre(cell.Y)), radius, radius);
   painter.restore();
 }
 

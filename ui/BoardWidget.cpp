@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/BoardRender.h"
 #include "ui/PositionText.h"
@@ -92,7 +94,7 @@ TBoardWidget::TBoardWidget(const tavrin::TGameState& game,
   setAutoFillBackground(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(tr("棋盘"));
+  setAccessibleName(tavrin::BoardName(rules_));
   static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessibleFactory), true);
   (void)factoryInstalled;
   announcerId_ = QAccessible::registerAccessibleInterface(new TAnnouncerAccessible(this));
@@ -107,12 +109,17 @@ QAccessibleInterface* TBoardWidget::Announcer() const {
 void TBoardWidget::paintEvent(QPaintEvent*) {
   // Straight onto the widget: the window's backing store already keeps the
   // half-painted board off the screen.
+  FollowRules();
   QPainter painter(this);
   tavrin::PaintBoard(painter, game_);
-  if (coordinatesShown_) tavrin::PaintCoordinates(painter);
-  tavrin::PaintLastMoveMarks(painter, lastStones_);
-  if (hint_) tavrin::PaintHint(painter, *hint_, QColor(game_.BoardRed, game_.BoardGreen, game_.BoardBlue));
-  if (cursorShown_) tavrin::PaintCursor(painter, cursor_);
+  if (coordinatesShown_) tavrin::PaintCoordinates(painter, size_);
+  tavrin::PaintLastMoveMarks(painter, lastStones_, size_);
+  std::vector<tavrin::Point> crosses;
+  for (const tavrin::TForbiddenPoint& point : forbidden_)
+    if (game_.Board[point.At.X][point.At.Y] == tavrin::CellEmpty) crosses.push_back(point.At);
+  tavrin::PaintForbiddenPoints(painter, crosses, size_);
+  if (hint_) tavrin::PaintHint(painter, *hint_, QColor(game_.BoardRed, game_.BoardGreen, game_.BoardBlue), size_);
+  if (cursorShown_) tavrin::PaintCursor(painter, cursor_, size_);
 }
 
 void TBoardWidget::mousePressEvent(QMouseEvent* event) { Pressed(event); }
@@ -122,9 +129,47 @@ void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* event) { Pressed(event); }
 void TBoardWidget::Pressed(QMouseEvent* event) {
   event->accept();
   ShowCursor(false);
+  FollowRules();
   const QPointF at = event->position();
-  onPress_({tavrin::CellAtPixel(static_cast<int>(std::floor(at.x()))),
-            tavrin::CellAtPixel(static_cast<int>(std::floor(at.y())))});
+  const tavrin::TBoardGeometry grid = tavrin::GeometryOf(size_);
+  onPress_({grid.CellAt(static_cast<int>(std::floor(at.x()))), grid.CellAt(static_cast<int>(std::floor(at.y())))});
+}
+
+void TBoardWidget::FollowRules() {
+  if (game_.Rules == rules_) return;
+  if (game_.Rules.Size != rules_.Size)
+    cursor_ = {(game_.Rules.Size - 1) / 2, (game_.Rules.Size - 1) / 2};
+  rules_ = game_.Rules;
+  size_ = rules_.Size;
+  setAccessibleName(tavrin::BoardName(rules_));
+  UpdateDescription();
+}
+
+void TBoardWidget::ShowRefusal(tavrin::Point cell, const QString& text) {
+  // A tooltip goes at the release of any button or key: it shows once the
+  // press that was refused has been let go.
+  refusal_ = {cell, text};
+}
+
+void TBoardWidget::ShowPendingRefusal() {
+  if (!refusal_) return;
+  const auto [cell, text] = *std::exchange(refusal_, std::nullopt);
+  const tavrin::TBoardGeometry grid = tavrin::GeometryOf(size_);
+  const QPoint centre(qRound(grid.StoneCentre(cell.X)), qRound(grid.StoneCentre(cell.Y)));
+  const int half = grid.Cell / 2;
+  // Beside the square, gone when the pointer leaves it, at the next press or
+  // after Qt's usual time for a tooltip.
+  QToolTip::showText(mapToGlobal(centre), text, this, QRect(centre - QPoint(half, half), QSize(grid.Cell, grid.Cell)));
+}
+
+void TBoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  ShowPendingRefusal();
+}
+
+void TBoardWidget::keyReleaseEvent(QKeyEvent* event) {
+  QWidget::keyReleaseEvent(event);
+  if (!event->isAutoRepeat()) ShowPendingRefusal();
 }
 
 void TBoardWidget::keyPressEvent(QKeyEvent* event) {
@@ -143,6 +188,7 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space: {
       event->accept();
+      FollowRules();
       ShowCursor(true);
       onPress_(cursor_);
       return;
@@ -150,12 +196,13 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
     default: QWidget::keyPressEvent(event); return;
   }
   event->accept();
+  FollowRules();
   // The first arrow only shows where the cursor stands.
   bool atEdge = false;
   if (cursorShown_) {
     const tavrin::Point before = cursor_;
-    cursor_.X = std::clamp(cursor_.X + dx, 0, tavrin::BoardSize - 1);
-    cursor_.Y = std::clamp(cursor_.Y + dy, 0, tavrin::BoardSize - 1);
+    cursor_.X = std::clamp(cursor_.X + dx, 0, size_ - 1);
+    cursor_.Y = std::clamp(cursor_.Y + dy, 0, size_ - 1);
     atEdge = cursor_ == before;
   }
   cursorShown_ = true;
@@ -164,9 +211,18 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
   AnnounceCursorCell(atEdge);
 }
 
-void TBoardWidget::AnnounceCursorCell(bool atEdge) {
-  Announce(tavrin::DescribeCell(cursor_, game_.Board[cursor_.X][cursor_.Y], hint_ == cursor_, atEdge));
+tavrin::TForbidden TBoardWidget::ForbiddenAt(tavrin::Point cell) const {
+  for (const tavrin::TForbiddenPoint& point : forbidden_)
+    if (point.At == cell) return point.Kind;
+  return tavrin::TForbidden::None;
 }
+
+QString TBoardWidget::CursorCellText(bool atEdge) const {
+  return tavrin::DescribeCell(cursor_, game_.Board[cursor_.X][cursor_.Y], hint_ == cursor_, atEdge, size_,
+                              ForbiddenAt(cursor_));
+}
+
+void TBoardWidget::AnnounceCursorCell(bool atEdge) { Announce(CursorCellText(atEdge)); }
 
 void TBoardWidget::Announce(const QString& text, bool last) {
   (last ? pendingLast_ : pending_) << text;
@@ -205,6 +261,12 @@ void TBoardWidget::SetLastStones(std::vector<tavrin::Point> stones) {
   lastStones_ = std::move(stones);
 }
 
+void TBoardWidget::SetForbidden(std::vector<tavrin::TForbiddenPoint> points) {
+  if (points == forbidden_) return;
+  forbidden_ = std::move(points);
+  UpdateDescription();
+}
+
 void TBoardWidget::SetCoordinatesShown(bool shown) {
   if (shown == coordinatesShown_) return;
   coordinatesShown_ = shown;
@@ -224,9 +286,14 @@ void TBoardWidget::SetPositionText(const QString& text) {
 }
 
 void TBoardWidget::UpdateDescription() {
-  const QString description =
-      cursorShown_ ? tavrin::JoinSentences({positionText_, tr("光标在 %1。").arg(tavrin::CellName(cursor_))})
-                   : positionText_;
+  // Where the cursor stands, and that black may not play there.
+  QString cursor;
+  if (cursorShown_) {
+    cursor = tr("光标在 %1。").arg(tavrin::CellName(cursor_, size_));
+    if (const tavrin::TForbidden kind = ForbiddenAt(cursor_); kind != tavrin::TForbidden::None)
+      cursor = tavrin::JoinSentences({cursor, tavrin::Sentence(tavrin::ForbiddenCaption(kind))});
+  }
+  const QString description = tavrin::JoinSentences({positionText_, cursor});
   // Setting it sends the accessibility event that screen readers listen to.
   if (description != accessibleDescription()) setAccessibleDescription(description);
 }

@@ -22,13 +22,20 @@ class TBoardWidget final : public QWidget {
 
  public:
   // onPress receives the cell under every mouse press, whatever the button,
-  // off the board for a press in the margin; a key that plays the cursor's
-  // cell reports that cell.
+  // off the board for a press in the margin (by the game's board size); a
+  // key that plays the cursor's cell reports that cell.
   TBoardWidget(const tavrin::TGameState& game, std::function<void(tavrin::Point)> onPress,
                QWidget* parent = nullptr);
   ~TBoardWidget() override;
 
-  // The keyboard cursor: where it stands, and whether it is drawn.
+  // Follows the game's rules: the board's accessible name names them, and
+  // the cursor goes back to the middle of a board of a new size. Every
+  // paint, press and key follows them too.
+  void FollowRules();
+
+  // The keyboard cursor: where it stands, and whether it is drawn. It starts
+  // in the middle of the board, and goes back there when the board's size
+  // changes.
   tavrin::Point Cursor() const { return cursor_; }
   bool CursorShown() const { return cursorShown_; }
 
@@ -38,6 +45,16 @@ class TBoardWidget final : public QWidget {
   void SetLastStones(std::vector<tavrin::Point> stones);
   void SetCoordinatesShown(bool shown);
   bool CoordinatesShown() const { return coordinatesShown_; }
+
+  // Black's forbidden points under renju while black is to move, each
+  // marked with a red cross; none otherwise. Drawn from the next paint.
+  void SetForbidden(std::vector<tavrin::TForbiddenPoint> points);
+  const std::vector<tavrin::TForbiddenPoint>& Forbidden() const { return forbidden_; }
+
+  // Shows why a press on `cell` played nothing, in a tooltip at the cell,
+  // once the button or key of the press is released (the screen reader is
+  // told by the caller).
+  void ShowRefusal(tavrin::Point cell, const QString& text);
 
   // The cell marked as the hint, or none.
   void SetHint(std::optional<tavrin::Point> cell);
@@ -74,20 +91,35 @@ class TBoardWidget final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   // The arrows show and move the cursor; Return, Enter and space play its cell.
   void keyPressEvent(QKeyEvent* event) override;
+  // A refusal's tooltip shows at the release: Qt hides a tooltip at any
+  // button or key, the release of the refused press too.
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void Pressed(QMouseEvent* event);
+  void ShowPendingRefusal();
   void ShowCursor(bool shown);
   void UpdateDescription();
   // The cursor's cell and what is on it; `atEdge`: an arrow could not move it.
+  QString CursorCellText(bool atEdge) const;
   void AnnounceCursorCell(bool atEdge = false);
+  tavrin::TForbidden ForbiddenAt(tavrin::Point cell) const;
 
   const tavrin::TGameState& game_;
   std::function<void(tavrin::Point)> onPress_;
+  tavrin::TGameRules rules_;
+  int size_ = tavrin::BoardSize;
   tavrin::Point cursor_{9, 9};
   bool cursorShown_ = false;
   std::optional<tavrin::Point> hint_;
   std::vector<tavrin::Point> lastStones_;
+  std::vector<tavrin::TForbiddenPoint> forbidden_;
+  struct TRefusal {
+    tavrin::Point Cell;
+    QString Text;
+  };
+  std::optional<TRefusal> refusal_;
   bool coordinatesShown_ = false;
   QString positionText_;
   QStringList pending_;

@@ -18,6 +18,7 @@
 
 #include <xcb/xcb.h>
 
+#include "game/rules.h"
 #include "levels/levels.h"
 #include "tavrin_version.h"
 
@@ -67,7 +68,9 @@ QString FindEngine(const QString& path) {
   return QFileInfo::exists(path) ? path : QString();
 }
 
-const char UsageSummary[] = "Five in a row against the computer on a 20 x 20 board.";
+const char UsageSummary[] =
+    "Five in a row against the computer: freestyle on a 20 x 20 board, or standard\n"
+    "or renju (forbidden moves for black) on 15 x 15.";
 
 QString Usage(const QCommandLineParser& Parser) {
   QString text = Parser.helpText();
@@ -195,6 +198,14 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
                      "move. Without it, the level chosen in the game's menu (Game > Level, "
                      "游戏 > 难度) plays; --level does not change it."),
       QStringLiteral("N"));
+  const QCommandLineOption rule(
+      QStringLiteral("rule"),
+      QStringLiteral("The rule for this run: freestyle (20 x 20 lines, five or more in a row wins), "
+                     "standard (15 x 15, exactly five wins, six or more does not) or renju (15 x 15; "
+                     "black wins with exactly five and may not make a double three, a double four "
+                     "or an overline; white wins with five or more). Without it, the rule chosen in "
+                     "the game's menu (Game > Rules, 游戏 > 规则) plays; --rule does not change it."),
+      QStringLiteral("RULE"));
   const QCommandLineOption seedOption(
       QStringLiteral("seed"),
       QStringLiteral("Draw every chance decision of the run from N (0 to 4294967295) instead of "
@@ -203,6 +214,7 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
   parser.addOption(engine);
   parser.addOption(turnTime);
   parser.addOption(level);
+  parser.addOption(rule);
   parser.addOption(seedOption);
 
   for (const QtOption& option : QtOptions) {
@@ -251,6 +263,12 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
     if (parser.isSet(engine) && *n != LowestLevel)
       return Refuse(QStringLiteral("--level and --engine cannot be combined: the engine plays instead"));
     result.Level = n;
+  }
+  if (parser.isSet(rule)) {
+    const std::optional<TRule> named = RuleOfName(parser.value(rule).toStdString());
+    if (!named)
+      return Refuse(QStringLiteral("--rule takes freestyle, standard or renju, not '%1'").arg(parser.value(rule)));
+    result.Rule = named;
   }
   if (parser.isSet(seedOption)) {
     bool number = false;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/rules.h"
+
 namespace tavrin {
 
 // What the command line asks for. Qt's own options (-platform, -style, ...)
@@ -29,6 +31,9 @@ struct CommandLine {
   // level chosen in the game's menu. --seed: the seed of every chance
   // decision; nothing for one from the clock.
   std::optional<int> Level;
+  // --rule: the rule for this run, on its usual board; nothing for the rule
+  // chosen in the game's menu.
+  std::optional<TRule> Rule;
   std::optional<std::uint32_t> Seed;
 
   // Qt's -platform and -display, needed to tell whether a display is there.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "levels/levels.h"
+#include "ui/PositionText.h"
 #include "ui/Translations.h"
 #include "ui/WindowPlacement.h"
 
@@ -28,7 +29,7 @@ constexpr THelpLine Keys[] = {
     {QT_TRANSLATE_NOOP("THelpDialog", "回车、空格"), QT_TRANSLATE_NOOP("THelpDialog", "在光标处落子")},
     {"Ctrl+Z", QT_TRANSLATE_NOOP("THelpDialog", "悔棋：收回您的上一步和计算机的应手")},
     {QT_TRANSLATE_NOOP("THelpDialog", "Ctrl+Y、Ctrl+Shift+Z"), QT_TRANSLATE_NOOP("THelpDialog", "重下悔掉的棋")},
-    {"H", QT_TRANSLATE_NOOP("THelpDialog", "提示：用圆圈标出黑棋的好点")},
+    {"H", QT_TRANSLATE_NOOP("THelpDialog", "提示：用圆圈标出您的好点")},
     {"M", QT_TRANSLATE_NOOP("THelpDialog", "标出双方最后一步（再按取消）")},
     {"C", QT_TRANSLATE_NOOP("THelpDialog", "显示棋盘坐标（再按取消）")},
     {"F1", QT_TRANSLATE_NOOP("THelpDialog", "本帮助")},
@@ -36,6 +37,8 @@ constexpr THelpLine Keys[] = {
 
 constexpr THelpLine Options[] = {
     {"--level N", QT_TRANSLATE_NOOP("THelpDialog", "只在本次运行中按难度 N 下棋，不改变记住的难度")},
+    {"--rule freestyle|standard|renju",
+     QT_TRANSLATE_NOOP("THelpDialog", "只在本次运行中按这一规则下棋，不改变记住的规则")},
     {QT_TRANSLATE_NOOP("THelpDialog", "--engine 路径"),
      QT_TRANSLATE_NOOP("THelpDialog", "由支持 brain 协议的五子棋引擎下白棋")},
     {QT_TRANSLATE_NOOP("THelpDialog", "--turn-time 毫秒"), QT_TRANSLATE_NOOP("THelpDialog", "引擎每步的思考时间")},
@@ -65,22 +68,35 @@ QString LevelSection(const QString& playing, bool enginePlays) {
       .arg(playing, LevelList());
 }
 
+// How a game is won under each rule, and what the red crosses mean.
+QString RuleSection(tavrin::TRule playing) {
+  return THelpDialog::tr("规则\n  现在：%1。在“游戏 > 规则”中选择，随即开始新的一局；下次启动时仍用这一规则。\n"
+                         "  自由：20 路棋盘，五子或更多连成一线即胜。\n"
+                         "  标准：15 路棋盘，恰好五子连成一线才胜，六子或更多不算。\n"
+                         "  连珠（有禁手）：15 路棋盘。白棋五子或更多即胜；黑棋恰好五子才胜，\n"
+                         "    且不能下禁手（三三、四四、长连），下了判负。\n"
+                         "  轮到黑棋时，红叉标出黑棋的禁手点；在那里落子不算，并说明是哪种禁手。\n"
+                         "  标准和连珠下黑棋先行：选“计算机先”时计算机执黑，您执白。\n")
+      .arg(tavrin::RuleCaption(playing));
+}
+
 }  // namespace
 
-QString THelpDialog::HelpText(const QString& playing, bool enginePlays) {
-  return LevelSection(playing, enginePlays) + QLatin1Char('\n') +
+QString THelpDialog::HelpText(const QString& playing, bool enginePlays, tavrin::TRule rule) {
+  return LevelSection(playing, enginePlays) + QLatin1Char('\n') + RuleSection(rule) + QLatin1Char('\n') +
          Section(tr("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
          Section(tr("命令行选项"), Options, std::size(Options)) + QLatin1Char('\n') +
          tr("手册\n  man 6 tavrin（%1）").arg(QString::fromUtf8(TAVRIN_MAN_PAGE));
 }
 
-THelpDialog::THelpDialog(const QString& playing, bool enginePlays, QWidget* parent) : QDialog(parent) {
+THelpDialog::THelpDialog(const QString& playing, bool enginePlays, tavrin::TRule rule, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("HelpDialog"));
   setWindowTitle(tr("帮助"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
 
-  const QString help = HelpText(playing, enginePlays);
+  const QString help = HelpText(playing, enginePlays, rule);
   Text = new QLabel(help, this);
   Text->setObjectName(QStringLiteral("Text"));
   Text->setTextFormat(Qt::PlainText);

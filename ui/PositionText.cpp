@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "game/cell_name.h"
+#include "ui/Translations.h"
 
 namespace tavrin {
 
@@ -18,10 +19,33 @@ class PositionText {
 
 }  // namespace
 
-QString CellName(Point cell) { return QString::fromStdString(NameOfCell(cell)); }
+QString CellName(Point cell, int size) {
+  // Rows are counted from the bottom: row N - y on N lines, which is row
+  // 20 - y' of the 20-line name with y' = y + 20 - N.
+  if (!OnBoardOfSize(cell, size)) return {};
+  return QString::fromStdString(NameOfCell({cell.X, cell.Y + BoardSize - size}));
+}
 
-QString MoveName(CellCode code, Point cell) {
-  return (code == CellHuman ? PositionText::tr("黑棋 %1") : PositionText::tr("白棋 %1")).arg(CellName(cell));
+QString MoveName(CellCode code, Point cell, int size) {
+  return (code == CellBlack ? PositionText::tr("黑棋 %1") : PositionText::tr("白棋 %1")).arg(CellName(cell, size));
+}
+
+QString RuleCaption(TRule rule) {
+  switch (rule) {
+    case TRule::Freestyle: return PositionText::tr("自由");
+    case TRule::Standard: return PositionText::tr("标准");
+    case TRule::Renju: return PositionText::tr("连珠（有禁手）");
+  }
+  return {};
+}
+
+QString BoardName(const TGameRules& rules) {
+  if (rules == TGameRules{}) return PositionText::tr("棋盘");
+  return PositionText::tr("棋盘：%1，%2 × %2").arg(RuleCaption(rules.Rule)).arg(rules.Size);
+}
+
+QString ForbiddenCaption(TForbidden kind) {
+  return kind == TForbidden::None ? QString() : GameText(ForbiddenText(kind));
 }
 
 QString Sentence(const QString& text) { return PositionText::tr("%1。").arg(text); }
@@ -35,41 +59,44 @@ QString JoinSentences(const QStringList& sentences) {
   return text;
 }
 
-QString DescribeLastMoves(const TMoveHistory& history) {
+QString DescribeLastMoves(const TMoveHistory& history, int size) {
   QStringList last;
   const std::size_t played = history.Played();
   for (std::size_t i = played > 2 ? played - 2 : 0; i < played; ++i) {
     const TMove& move = history.Moves()[i];
-    last << MoveName(move.Code, move.Cell);
+    last << MoveName(move.Code, move.Cell, size);
   }
   return last.isEmpty() ? PositionText::tr("空棋盘。")
                         : PositionText::tr("最后：%1。").arg(last.join(PositionText::tr("，")));
 }
 
-QString DescribeTurn(const TGameState& game, bool decided) {
-  if (!game.GameOver) return PositionText::tr("轮到黑棋。");
-  if (!decided) return PositionText::tr("对局结束，棋盘已满。");
-  return game.Winner == CellHuman ? PositionText::tr("对局结束，黑棋五连获胜。")
+QString DescribeTurn(const TGameState& game, const TTurn& turn) {
+  if (!game.GameOver) return turn.ToMove == CellWhite ? PositionText::tr("轮到白棋。") : PositionText::tr("轮到黑棋。");
+  if (turn.LostBy != TForbidden::None)
+    return PositionText::tr("对局结束，黑棋禁手判负（%1）。").arg(ForbiddenCaption(turn.LostBy));
+  if (!turn.Decided) return PositionText::tr("对局结束，棋盘已满。");
+  return game.Winner == CellBlack ? PositionText::tr("对局结束，黑棋五连获胜。")
                                   : PositionText::tr("对局结束，白棋五连获胜。");
 }
 
-QString DescribePosition(const TGameState& game, const TMoveHistory& history, bool decided) {
-  return JoinSentences({DescribeLastMoves(history), DescribeTurn(game, decided)});
+QString DescribePosition(const TGameState& game, const TMoveHistory& history, const TTurn& turn) {
+  return JoinSentences({DescribeLastMoves(history, game.Rules.Size), DescribeTurn(game, turn)});
 }
 
-QString DescribeCell(Point cell, CellCode code, bool hint, bool atEdge) {
-  QStringList parts{CellName(cell)};
+QString DescribeCell(Point cell, CellCode code, bool hint, bool atEdge, int size, TForbidden forbidden) {
+  QStringList parts{CellName(cell, size)};
   if (code == CellEmpty)
     parts << PositionText::tr("空");
-  else if (code == CellHuman)
+  else if (code == CellBlack)
     parts << PositionText::tr("黑棋", "what stands on a cell");
   else
     parts << PositionText::tr("白棋", "what stands on a cell");
   if (hint && code == CellEmpty) parts << PositionText::tr("提示", "the hint's cell");
+  if (forbidden != TForbidden::None && code == CellEmpty) parts << ForbiddenCaption(forbidden);
   if (atEdge) parts << PositionText::tr("已到边缘");
   return Sentence(parts.join(PositionText::tr("，")));
 }
 
-QString DescribeHint(Point cell) { return PositionText::tr("提示：%1。").arg(CellName(cell)); }
+QString DescribeHint(Point cell, int size) { return PositionText::tr("提示：%1。").arg(CellName(cell, size)); }
 
 }  // namespace tavrin

@@ -12,7 +12,7 @@ namespace {
 const char* const ResourceFolder = ":/i18n";
 
 // Texts from below the window: the results of game/, the fault of match/,
-// the levels' names of levels/. They stay plain UTF-8 there and are
+// the levels' names of levels/, the forbidden moves of game/rules.h. They stay plain UTF-8 there and are
 // translated here, in one context.
 constexpr const char* GameTextContext = "GameText";
 constexpr const char* GameTexts[] = {
@@ -23,6 +23,9 @@ constexpr const char* GameTexts[] = {
     QT_TRANSLATE_NOOP("GameText", "中级"),
     QT_TRANSLATE_NOOP("GameText", "高级"),
     QT_TRANSLATE_NOOP("GameText", "大师"),
+    QT_TRANSLATE_NOOP("GameText", "禁手：三三"),
+    QT_TRANSLATE_NOOP("GameText", "禁手：四四"),
+    QT_TRANSLATE_NOOP("GameText", "禁手：长连"),
 };
 
 bool Install(QCoreApplication& app, const QString& name, const QString& folder) {

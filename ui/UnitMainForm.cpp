@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -42,6 +43,7 @@ Q_LOGGING_CATEGORY(lcMoves, "tavrin.moves", QtWarningMsg)
 const char* const LastMoveKey = "view/lastMoveMarks";
 const char* const CoordinatesKey = "view/coordinates";
 const char* const LevelKey = "game/level";
+const char* const RuleKey = "game/rule";
 
 // ~/.config/tavrin/tavrin.conf (under $XDG_CONFIG_HOME). A file that cannot
 // be read or parsed leaves every option at its default; one that cannot be
@@ -69,6 +71,20 @@ int RememberedLevel() {
 
 QString LevelName(int level) { return GameText(LevelOf(level).Name); }
 
+// The rule kept in the settings, by its name; freestyle when none is, or
+// when the value is not a rule's name.
+TRule RememberedRule() {
+  const QSettings settings = ViewSettings();
+  if (settings.status() != QSettings::NoError) return TRule::Freestyle;
+  const std::string text = settings.value(QString::fromLatin1(RuleKey)).toString().toStdString();
+  return RuleOfName(text).value_or(TRule::Freestyle);
+}
+
+// A rule on its usual board.
+TGameRules RulesOf(TRule rule) { return {rule, UsualBoardSize(rule)}; }
+
+constexpr TRule MenuRules[] = {TRule::Freestyle, TRule::Standard, TRule::Renju};
+
 }  // namespace
 
 TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
@@ -76,15 +92,18 @@ TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
 
 TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWidget* parent)
     : QMainWindow(parent),
-      Players(enginePlays ? std::move(players) : MakeLevelPlayers(RememberedLevel(), random, QueuedPost())),
-      HintPlayer(MakeHintPlayer(QueuedPost())),
+      Players(enginePlays ? std::move(players)
+                          : MakeLevelPlayers(RememberedLevel(), random, QueuedPost(), RulesOf(RememberedRule()))),
+      HintPlayer(MakeHintPlayer(QueuedPost(), RulesOf(RememberedRule()))),
       Match(*this, random, *Players.White, *Players.Black),
       Game(Match.Game()),
       History(Match.History()),
       random_(random),
       enginePlays_(enginePlays),
       level_(RememberedLevel()),
-      rememberedLevel_(level_) {
+      rememberedLevel_(level_),
+      rule_(RememberedRule()),
+      rememberedRule_(rule_) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Tavrin"));
   // A fixed window: close box and minimize, no maximize.
@@ -104,8 +123,9 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWid
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
   LoadViewOptions();
-  // The game begins with the human to move.
+  // The game begins with the human to move, under the rule remembered.
   Match.SetHintPlayer(*HintPlayer);
+  Match.SetRules(RulesOf(rule_));
   Match.Begin();
   // The players get ready once the board has been painted, so that the
   // first picture never waits for an engine to start.
@@ -134,6 +154,7 @@ void TMainForm::BuildMenu() {
   NAuto = NGame->addAction(tr("自动下棋"));
   NAuto->setObjectName(QStringLiteral("NAuto"));
   BuildLevelMenu();
+  BuildRuleMenu();
 
   NColor = bar->addMenu(tr("棋盘颜色"));
   NColor->setObjectName(QStringLiteral("NColor"));
@@ -209,6 +230,23 @@ void TMainForm::BuildLevelMenu() {
   }
 }
 
+void TMainForm::BuildRuleMenu() {
+  NRule = NGame->addMenu(tr("规则"));
+  NRule->setObjectName(QStringLiteral("NRule"));
+  MakeRadioMenu(NRule);
+  RuleGroup = new QActionGroup(this);
+  for (const TRule rule : MenuRules) {
+    QAction* item = NRule->addAction(RuleCaption(rule));
+    item->setObjectName(QStringLiteral("NRule%1").arg(QString::fromLatin1(RuleName(rule).data(),
+                                                                          static_cast<qsizetype>(RuleName(rule).size()))));
+    item->setCheckable(true);
+    item->setChecked(rule == rule_);
+    RuleGroup->addAction(item);
+    RuleItems.append(item);
+    connect(item, &QAction::triggered, this, [this, rule] { ChooseRule(rule); });
+  }
+}
+
 void TMainForm::ShowEngineName() {
   if (enginePlays_ && !LevelItems.isEmpty()) LevelItems.first()->setText(PlayingName());
 }
@@ -224,7 +262,7 @@ void TMainForm::PlayLevel(int level) {
   LevelItems[level - LowestLevel]->setChecked(true);
   if (level == level_) return;
   level_ = level;
-  TPlayers players = MakeLevelPlayers(level, random_, QueuedPost());
+  TPlayers players = MakeLevelPlayers(level, random_, QueuedPost(), RulesOf(rule_));
   // The match lets go of the old players before they go.
   Match.SetPlayers(*players.White, *players.Black);
   Players = std::move(players);
@@ -236,6 +274,29 @@ void TMainForm::ChooseLevel(int level) {
   if (enginePlays_ || !IsLevel(level)) return;
   PlayLevel(level);
   rememberedLevel_ = level;
+  SaveViewOptions();
+}
+
+void TMainForm::PlayRule(TRule rule) {
+  for (int i = 0; i < static_cast<int>(std::size(MenuRules)); ++i) RuleItems[i]->setChecked(MenuRules[i] == rule);
+  if (rule == rule_) return;
+  rule_ = rule;
+  const TGameRules rules = RulesOf(rule);
+  // The match tells the players, an outside engine too, and the hint's.
+  Match.SetRules(rules);
+  if (!enginePlays_) {
+    TPlayers players = MakeLevelPlayers(level_, random_, QueuedPost(), rules);
+    Match.SetPlayers(*players.White, *players.Black);
+    Players = std::move(players);
+  }
+  Match.NewGame(TGameKind::HumanFirst);
+}
+
+void TMainForm::PlayRuleForThisRun(TRule rule) { PlayRule(rule); }
+
+void TMainForm::ChooseRule(TRule rule) {
+  PlayRule(rule);
+  rememberedRule_ = rule;
   SaveViewOptions();
 }
 
@@ -294,16 +355,22 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // ---- What the match asks of its window ----------------------------------------
 
 void TMainForm::DrawBoard() {
+  BoardView->FollowRules();
   BoardView->SetLastStones(lastMoveMarks_ ? LastStones(Game, History) : std::vector<Point>{});
+  BoardView->SetForbidden(Match.Forbidden());
   // Synchronous, so that every move shows at once, also while one handler
   // plays a whole game.
   BoardView->repaint();
   UpdatePositionText();
 }
 
+TTurn TMainForm::Turn(bool decided) const {
+  return {Match.SideToMove() == CellWhite ? CellWhite : CellBlack, decided, Match.LostByForbidden()};
+}
+
 void TMainForm::UpdatePositionText() {
-  QStringList text{DescribePosition(Game, History, ShanShuoTimer.isActive())};
-  if (const std::optional<Point>& hint = Match.Hint()) text << DescribeHint(*hint);
+  QStringList text{DescribePosition(Game, History, Turn(ShanShuoTimer.isActive()))};
+  if (const std::optional<Point>& hint = Match.Hint()) text << DescribeHint(*hint, Game.Rules.Size);
   BoardView->SetPositionText(JoinSentences(text));
 }
 
@@ -322,7 +389,7 @@ void TMainForm::ShowMessage(const std::string& text) {
 void TMainForm::GameEnded(bool decided) {
   if (decided) ShanShuoTimer.start();
   UpdatePositionText();
-  BoardView->Announce(DescribeTurn(Game, decided), true);
+  BoardView->Announce(DescribeTurn(Game, Turn(decided)), true);
 }
 
 void TMainForm::PlayerFault(const std::string& text) {
@@ -346,18 +413,20 @@ void TMainForm::HintChanged() {
   BoardView->SetHint(Match.Hint());
   UpdatePositionText();
   if (const std::optional<Point>& hint = Match.Hint())
-    BoardView->Announce(DescribeHint(*hint));
+    BoardView->Announce(DescribeHint(*hint, Game.Rules.Size));
 }
 
 void TMainForm::StonePlaced(Point cell, CellCode side) {
-  if (side == CellHuman) {
+  const QString name = CellName(cell, Game.Rules.Size);
+  const char* colour = side == CellBlack ? "black" : "white";
+  if (side == Match.HumanSide()) {
     replyClock_.start();
-    qCDebug(lcMoves, "black %s", qPrintable(CellName(cell)));
+    qCDebug(lcMoves, "%s %s", colour, qPrintable(name));
   } else {
-    qCDebug(lcMoves, "white %s after %lld ms", qPrintable(CellName(cell)),
+    qCDebug(lcMoves, "%s %s after %lld ms", colour, qPrintable(name),
             replyClock_.isValid() ? static_cast<long long>(replyClock_.elapsed()) : 0LL);
   }
-  BoardView->Announce(Sentence(MoveName(side, cell)));
+  BoardView->Announce(Sentence(MoveName(side, cell, Game.Rules.Size)));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -376,14 +445,19 @@ void TMainForm::CellPressed(Point cell) {
     case TPress::Placed:
     case TPress::OffBoard: return;
     case TPress::Taken:
-      BoardView->Announce((Game.Board[cell.X][cell.Y] == CellHuman ? tr("%1 已有黑棋。") : tr("%1 已有白棋。"))
-                              .arg(CellName(cell)));
+      BoardView->Announce((Game.Board[cell.X][cell.Y] == CellBlack ? tr("%1 已有黑棋。") : tr("%1 已有白棋。"))
+                              .arg(CellName(cell, Game.Rules.Size)));
       return;
     case TPress::Awaiting: BoardView->Announce(ThinkingText()); return;
     case TPress::GameOver:
-      BoardView->Announce(DescribeTurn(Game, ShanShuoTimer.isActive()));
+      BoardView->Announce(DescribeTurn(Game, Turn(ShanShuoTimer.isActive())));
       return;
-    case TPress::Forbidden: return;
+    case TPress::Forbidden: {
+      const QString why = ForbiddenCaption(Match.ForbiddenAt(cell));
+      BoardView->ShowRefusal(cell, why);
+      BoardView->Announce(Sentence(why));
+      return;
+    }
   }
 }
 
@@ -394,7 +468,7 @@ void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
 
 void TMainForm::UndoMove() {
   if (Match.Undo())
-    BoardView->Announce(JoinSentences({tr("悔棋。"), DescribePosition(Game, History, false)}));
+    BoardView->Announce(JoinSentences({tr("悔棋。"), DescribePosition(Game, History, Turn(false))}));
   else
     BoardView->Announce(Thinking() ? ThinkingText() : tr("没有可悔的棋。"));
 }
@@ -402,8 +476,8 @@ void TMainForm::UndoMove() {
 void TMainForm::RedoMove() {
   // A five put back is told by GameEnded, after these words.
   if (Match.Redo())
-    BoardView->Announce(JoinSentences({tr("重下。"), DescribeLastMoves(History),
-                                       Game.GameOver ? QString() : DescribeTurn(Game, false)}));
+    BoardView->Announce(JoinSentences({tr("重下。"), DescribeLastMoves(History, Game.Rules.Size),
+                                       Game.GameOver ? QString() : DescribeTurn(Game, Turn(false))}));
   else
     BoardView->Announce(Thinking() ? ThinkingText() : tr("没有可重下的棋。"));
 }
@@ -429,6 +503,9 @@ void TMainForm::SaveViewOptions() {
   settings.setValue(QString::fromLatin1(LastMoveKey), lastMoveMarks_);
   settings.setValue(QString::fromLatin1(CoordinatesKey), BoardView->CoordinatesShown());
   settings.setValue(QString::fromLatin1(LevelKey), rememberedLevel_);
+  const std::string_view rule = RuleName(rememberedRule_);
+  settings.setValue(QString::fromLatin1(RuleKey),
+                    QString::fromLatin1(rule.data(), static_cast<qsizetype>(rule.size())));
   settings.sync();
 }
 
@@ -475,6 +552,6 @@ void TMainForm::NAboutClick() {
 void TMainForm::NExitClick() { close(); }
 
 void TMainForm::ShowHelp() {
-  THelpDialog help(PlayingName(), enginePlays_, this);
+  THelpDialog help(PlayingName(), enginePlays_, rule_, this);
   help.exec();
 }

@@ -17,6 +17,8 @@
 #include "game/move_history.h"
 #include "match/player.h"
 #include "game/random.h"
+#include "game/rules.h"
+#include "ui/PositionText.h"
 
 class QAction;
 class QActionGroup;
@@ -32,7 +34,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // must outlive it; the program passes a generator seeded from the clock.
   // `players` (an outside engine) play white, and both sides in automatic
   // play; without them the computer plays at the level chosen under 游戏 >
-  // 难度 and remembered in the settings (level 1 when none is).
+  // 难度 and remembered in the settings (level 1 when none is). The rule is
+  // the one remembered too (freestyle when none is).
   explicit TMainForm(tavrin::TRandom& random, tavrin::TPlayers players = {},
                      QWidget* parent = nullptr);
   ~TMainForm() override;
@@ -51,7 +54,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void StonePlaced(tavrin::Point cell, tavrin::CellCode side) override;
 
   // A press on a cell of the board (by mouse or by key); off the board when
-  // outside 0..19.
+  // outside the board's size. A press on one of black's forbidden points
+  // plays nothing and says why, in a tooltip and to the screen reader.
   void CellPressed(tavrin::Point cell);
 
   // Menu commands.
@@ -71,7 +75,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // human's last move with the computer's reply, and put it back again.
   void UndoMove();
   void RedoMove();
-  // The H key: black's best move by the strongest level, marked on the board.
+  // The H key: the best move for the human's side by the strongest level,
+  // marked on the board.
   void AskHint();
   // The M and C keys: the marks on the last stones, and the coordinates in
   // the margins, on or off; both are kept for the next start.
@@ -90,6 +95,15 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void ChooseLevel(int level);
   void PlayLevelForThisRun(int level);
   int Level() const { return level_; }
+
+  // The rule of the games, on its usual board (freestyle on 20 lines,
+  // standard and renju on 15): choosing one starts a new game under it, the
+  // human first, and tells the players (an outside engine too). A rule
+  // chosen in the menu is remembered for the next start; --rule plays one
+  // for this run only. Choosing the rule that plays changes nothing.
+  void ChooseRule(tavrin::TRule rule);
+  void PlayRuleForThisRun(tavrin::TRule rule);
+  tavrin::TRule Rule() const { return rule_; }
   // What plays the computer's side, in words: the level's name, or the
   // outside engine's.
   QString PlayingName() const;
@@ -117,6 +131,9 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QMenu* NLevel = nullptr;  // 难度
   QActionGroup* LevelGroup = nullptr;
   QList<QAction*> LevelItems;  // one a level, the weakest first; or the engine's one
+  QMenu* NRule = nullptr;      // 规则
+  QActionGroup* RuleGroup = nullptr;
+  QList<QAction*> RuleItems;  // freestyle, standard, renju
   QMenu* NColor = nullptr;
   QActionGroup* ColourGroup = nullptr;
   QAction* NNC = nullptr;
@@ -157,7 +174,11 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
 
   void BuildMenu();
   void BuildLevelMenu();
+  void BuildRuleMenu();
   void PlayLevel(int level);
+  void PlayRule(tavrin::TRule rule);
+  // What the game is at, for the texts: whose turn, or how it ended.
+  tavrin::TTurn Turn(bool decided) const;
   void ShowEngineName();
   void SetBoardColour(const TColourScheme& scheme);
   void BuildUndoKeys();
@@ -174,4 +195,6 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   bool enginePlays_ = false;
   int level_ = 1;            // the level that plays
   int rememberedLevel_ = 1;  // the level kept in the settings
+  tavrin::TRule rule_ = tavrin::TRule::Freestyle;            // the rule that plays
+  tavrin::TRule rememberedRule_ = tavrin::TRule::Freestyle;  // the rule kept in the settings
 };

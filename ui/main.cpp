@@ -106,9 +106,10 @@ int main(int argc, char* argv[]) {
     random = std::make_unique<tavrin::TClockRandom>();
   // An outside engine plays the computer's side when one is named (its
   // process starts in the background, after the first paint); otherwise
-  // the level remembered, or the one given for this run.
+  // the level remembered, or the one given for this run; the same for the rule.
   QPointer<TMainForm> MainForm = new TMainForm(*random, tavrin::EnginePlayersFor(options));
   if (options.Level) MainForm->PlayLevelForThisRun(*options.Level);
+  if (options.Rule) MainForm->PlayRuleForThisRun(*options.Rule);
   // Closing the window by any means destroys it; the last window gone ends
   // the event loop and the program.
   MainForm->setAttribute(Qt::WA_DeleteOnClose);

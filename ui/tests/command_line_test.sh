@@ -81,6 +81,7 @@ check_beside "QT_QPA_PLATFORM=offscreen" 124 '' '*' "QT_QPA_PLATFORM=offscreen" 
 check_beside "--engine with a working engine" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- \
   --engine "$engine" --turn-time 500
 check_beside "--level 3" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- --level 3
+check_beside "--rule renju" 124 '' '*' "QT_QPA_PLATFORM=offscreen" -- --rule renju
 check_beside "--engine found on PATH" 124 '' '*' "QT_QPA_PLATFORM=offscreen" "PATH=$(dirname "$engine"):$PATH" \
   -- --engine "$(basename "$engine")"
 
@@ -144,10 +145,14 @@ check "--turn-time without its value" 2 '' "^tavrin: Missing value after '--turn
 for level in 0 5 x 2.5; do
   check "--level $level" 2 '' "^tavrin: --level takes 1, 2, 3 or 4, not '$level'" -- --level "$level"
 done
+for rule in gomoku 4 Renju ""; do
+  check "--rule '$rule'" 2 '' "^tavrin: --rule takes freestyle, standard or renju, not '$rule'" -- --rule "$rule"
+done
 check "--level with --engine" 2 '' "^tavrin: --level and --engine cannot be combined" \
   -- --engine "$engine" --level 2
 check "--help names the options" 0 '--engine <PATH>.*' '' -- --help
 grep -q -- '--level <N>' "$work/out" || { echo "FAIL: --help lacks --level"; failures=$((failures + 1)); }
+grep -q -- '--rule <RULE>' "$work/out" || { echo "FAIL: --help lacks --rule"; failures=$((failures + 1)); }
 check "--help names both options" 0 '--engine <PATH>.*' '' -- --help
 grep -q -- '--turn-time <MS>' "$work/out" || { echo "FAIL: --help lacks --turn-time"; failures=$((failures + 1)); }
 

@@ -121,6 +121,9 @@ class TestLanguage : public QObject {
     QCOMPARE(AccessibleNames(form->NColor),
              Expected("正常色|保护色|灰色", "Normal|Restful green|Grey").split(QLatin1Char('|')));
     QCOMPARE(AccessibleNames(form->NLevel), levels);
+    QCOMPARE(form->NRule->title(), Expected("规则", "Rules"));
+    QCOMPARE(AccessibleNames(form->NRule),
+             Expected("自由|标准|连珠（有禁手）", "Freestyle|Standard|Renju (forbidden moves)").split(QLatin1Char('|')));
     QCOMPARE(form->BoardView->accessibleName(), Expected("棋盘", "Board"));
     // Every item fits on the bar: none is moved into its overflow menu.
     const QMenuBar* bar = form->menuBar();
@@ -214,7 +217,7 @@ class TestLanguage : public QObject {
   void help() {
     TSeededRandom random(3);
     auto form = ShownForm(random);
-    THelpDialog help(form->PlayingName(), false, form.get());
+    THelpDialog help(form->PlayingName(), false, TRule::Renju, form.get());
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QCOMPARE(help.windowTitle(), Expected("帮助", "Help"));
@@ -226,6 +229,8 @@ class TestLanguage : public QObject {
           std::pair{"按键\n  方向键：移动光标", "Keys\n  Arrow keys: move the cursor"},
           std::pair{"  Ctrl+Y、Ctrl+Shift+Z：重下", "  Ctrl+Y, Ctrl+Shift+Z: redo"},
           std::pair{"  H：提示", "  H: hint"},
+          std::pair{"规则\n  现在：连珠（有禁手）。", "Rules\n  Now: Renju (forbidden moves). "},
+          std::pair{"红叉", "red cross"},
           std::pair{"命令行选项\n  --level N：", "Command-line options\n  --level N: "},
           std::pair{"  --engine 路径：", "  --engine PATH: "},
           std::pair{"手册\n  man 6 tavrin（/", "Manual\n  man 6 tavrin (/"}})

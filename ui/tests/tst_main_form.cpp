@@ -149,19 +149,21 @@ class TestMainForm : public QObject {
     QCOMPARE(QKeySequence::mnemonic(form->NExit->text()), QKeySequence(Qt::ALT | Qt::Key_E));
 
     const QList<QAction*> game = form->NGame->actions();
-    QCOMPARE(game.size(), 6);
+    QCOMPARE(game.size(), 7);
     QCOMPARE(game[0], form->NUser);
     QCOMPARE(game[1], form->NComputer);
     QCOMPARE(game[2], form->N1);
     QCOMPARE(game[3], form->NAuto);
     QCOMPARE(game[4], form->N2);
     QCOMPARE(game[5], form->NLevel->menuAction());
+    QCOMPARE(game[6], form->NRule->menuAction());
     QCOMPARE(game[0]->text(), QStringLiteral("用户先"));
     QCOMPARE(game[1]->text(), QStringLiteral("计算机先"));
     QVERIFY(game[2]->isSeparator());
     QCOMPARE(game[3]->text(), QStringLiteral("自动下棋"));
     QVERIFY(game[4]->isSeparator());
     QCOMPARE(game[5]->text(), QStringLiteral("难度"));
+    QCOMPARE(game[6]->text(), QStringLiteral("规则"));
 
     // The levels, weakest first, the one playing checked: level 1 without
     // settings.
@@ -187,10 +189,11 @@ class TestMainForm : public QObject {
 
     // The object names let anything find the items as the program names them.
     for (const char* name : {"NUser", "NComputer", "N1", "NAuto", "N2", "NLevel1", "NLevel2", "NLevel3", "NLevel4",
-                              "NNC", "NPC", "NGC", "NAbout", "NExit"})
+                              "NRulefreestyle", "NRulestandard", "NRulerenju", "NNC", "NPC", "NGC", "NAbout", "NExit"})
       QVERIFY2(form->findChild<QAction*>(QString::fromLatin1(name)), name);
     QVERIFY(form->findChild<QMenu*>(QStringLiteral("NGame")));
     QVERIFY(form->findChild<QMenu*>(QStringLiteral("NLevel")));
+    QVERIFY(form->findChild<QMenu*>(QStringLiteral("NRule")));
     QVERIFY(form->findChild<QMenu*>(QStringLiteral("NColor")));
 
     for (QAction* item : bar + game + colours) {

@@ -42,21 +42,6 @@ int DarkPixels(const QImage& shot, QRect margin) {
 const QRect BottomMargin(25, 528, 500, 20);
 const QRect LeftMargin(0, 25, 22, 500);
 
-// Settings kept in a folder of the test's own while it lives, as if it were
-// $XDG_CONFIG_HOME (which Qt reads once, when settings are first used).
-class TConfigFolder {
- public:
-  TConfigFolder() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
-  ~TConfigFolder() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/tavrin-tests"));
-  }
-  QString File() const { return dir_.filePath(QStringLiteral("tavrin/tavrin.conf")); }
-  QString Path() const { return dir_.path(); }
-
- private:
-  QTemporaryDir dir_;
-};
-
 }  // namespace
 
 class TestViewOptions : public QObject {
@@ -220,7 +205,7 @@ class TestViewOptions : public QObject {
       // The file now holds the options and nothing of the noise.
       QVERIFY(file.open(QIODevice::ReadOnly));
       const QByteArray kept = file.readAll();
-      QCOMPARE(kept, QByteArray("[game]\nlevel=1\n\n[view]\ncoordinates=false\nlastMoveMarks=true\n"));
+      QCOMPARE(kept, QByteArray("[game]\nlevel=1\nrule=freestyle\n\n[view]\ncoordinates=false\nlastMoveMarks=true\n"));
     }
     {
       // A settings folder that cannot be made, even by root: its parent is

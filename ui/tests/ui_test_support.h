@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -134,6 +136,21 @@ inline tavrin::BoardGrid FullBoardWithoutFive() {
 
 // A client pixel inside cell (x, y): the middle of its square.
 inline QPoint CellPixel(int x, int y) { return QPoint(25 * x + 37, 25 * y + 37); }
+
+// Settings kept in a folder of the test's own while it lives, as if it were
+// $XDG_CONFIG_HOME (which Qt reads once, when settings are first used).
+class TConfigFolder {
+ public:
+  TConfigFolder() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path()); }
+  ~TConfigFolder() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/tavrin-tests"));
+  }
+  QString File() const { return dir_.filePath(QStringLiteral("tavrin/tavrin.conf")); }
+  QString Path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
 
 // The main window, shown and drawn.
 inline std::unique_ptr<TMainForm> ShownForm(tavrin::TRandom& random) {

@@ -76,6 +76,18 @@
         <source>大师</source>
         <translation>Master</translation>
     </message>
+    <message>
+        <source>禁手：三三</source>
+        <translation>Forbidden: double three</translation>
+    </message>
+    <message>
+        <source>禁手：四四</source>
+        <translation>Forbidden: double four</translation>
+    </message>
+    <message>
+        <source>禁手：长连</source>
+        <translation>Forbidden: overline</translation>
+    </message>
 </context>
 <context>
     <name>PositionText</name>
@@ -151,13 +163,37 @@
         <comment>one sentence after another</comment>
         <translation>%1 %2</translation>
     </message>
-</context>
-<context>
-    <name>TBoardWidget</name>
+    <message>
+        <source>自由</source>
+        <translation>Freestyle</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>连珠（有禁手）</source>
+        <translation>Renju (forbidden moves)</translation>
+    </message>
     <message>
         <source>棋盘</source>
         <translation>Board</translation>
     </message>
+    <message>
+        <source>棋盘：%1，%2 × %2</source>
+        <translation>Board: %1, %2 × %2</translation>
+    </message>
+    <message>
+        <source>轮到白棋。</source>
+        <translation>White to move.</translation>
+    </message>
+    <message>
+        <source>对局结束，黑棋禁手判负（%1）。</source>
+        <translation>Game over: black loses by a forbidden move (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardWidget</name>
     <message>
         <source>光标在 %1。</source>
         <translation>Cursor on %1.</translation>
@@ -211,10 +247,6 @@
     <message>
         <source>重下悔掉的棋</source>
         <translation>redo: put back the moves taken back</translation>
-    </message>
-    <message>
-        <source>提示：用圆圈标出黑棋的好点</source>
-        <translation>hint: a ring on a good cell for black</translation>
     </message>
     <message>
         <source>标出双方最后一步（再按取消）</source>
@@ -303,6 +335,38 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>提示：用圆圈标出您的好点</source>
+        <translation>hint: a ring on a good cell for you</translation>
+    </message>
+    <message>
+        <source>只在本次运行中按这一规则下棋，不改变记住的规则</source>
+        <translation>play this rule for this run only; the rule kept stays</translation>
+    </message>
+    <message>
+        <source>规则
+  现在：%1。在“游戏 &gt; 规则”中选择，随即开始新的一局；下次启动时仍用这一规则。
+  自由：20 路棋盘，五子或更多连成一线即胜。
+  标准：15 路棋盘，恰好五子连成一线才胜，六子或更多不算。
+  连珠（有禁手）：15 路棋盘。白棋五子或更多即胜；黑棋恰好五子才胜，
+    且不能下禁手（三三、四四、长连），下了判负。
+  轮到黑棋时，红叉标出黑棋的禁手点；在那里落子不算，并说明是哪种禁手。
+  标准和连珠下黑棋先行：选“计算机先”时计算机执黑，您执白。
+</source>
+        <translation>Rules
+  Now: %1. Choose one under Game &gt; Rules: a new game starts
+  with it, and it stays for the next start.
+  Freestyle: 20 × 20 lines; five or more in a row win.
+  Standard: 15 × 15; exactly five in a row win, six or more do not.
+  Renju (forbidden moves): 15 × 15. White wins with five or more;
+    black only with exactly five, and loses by a forbidden move
+    (a double three, a double four or an overline).
+  While black is to move, a red cross marks each of black&apos;s forbidden
+    points; a press there plays nothing, and the game says which kind it is.
+  Under standard and renju black moves first: with New game: computer
+    first the computer plays black and you play white.
+</translation>
     </message>
 </context>
 <context>
@@ -402,6 +466,10 @@
     <message>
         <source>坐标：关。</source>
         <translation>Coordinates off.</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
     </message>
 </context>
 </TS>
