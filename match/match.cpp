@@ -370,7 +370,7 @@ CellCode TMatch::SideToMove() const {
 const std::vector<TForbiddenPoint>& TMatch::Forbidden() const {
   static const std::vector<TForbiddenPoint> none;
   if (game_.Rules.Rule != TRule::Renju || SideToMove() != CellBlack) return none;
-  if (!forbiddenBoard_ || *forbiddenBoard_ != game_.Board || !(forbiddenRules_ == game_.Rules)) {
+  if (!forbiddenBoard_ || *forbiddenBoard_ != game_.Board || forbiddenRules_ != game_.Rules) {
     forbidden_ = ForbiddenPoints(game_.Board, game_.Rules.Size);
     forbiddenBoard_ = game_.Board;
     forbiddenRules_ = game_.Rules;

@@ -78,6 +78,32 @@ TEST(SearchPlayerTest, AnswersThroughThePostWithItsRequestId) {
   EXPECT_EQ(got.Moves.back().second, (Point{9, 10}));
 }
 
+TEST(SearchPlayerTest, PlaysByTheRulesItIsToldOnceReady) {
+  // White's four on row 0 from 11 to 14, closed by black on 10: on 20 lines
+  // white wins on (15,0), which a board of 15 lines does not have.
+  BoardGrid board{};
+  board[10][0] = CellBlack;
+  board[7][7] = CellBlack;
+  for (int x = 11; x < 15; ++x) board[x][0] = CellWhite;
+  TQueue loop;
+  TSearchPlayer player({0, LevelOf(2).Limits.Nodes}, 1, loop.Post());
+  TCollect got;
+  player.SetListener(&got);
+  player.Prepare();
+  player.RequestMove(1, board, CellWhite);
+  ASSERT_TRUE(loop.RunOne());
+  ASSERT_EQ(got.Moves.size(), 1u);
+  EXPECT_EQ(got.Moves[0].second, (Point{15, 0}));
+
+  player.SetRules({TRule::Standard, 15});
+  player.RequestMove(2, board, CellWhite);
+  ASSERT_TRUE(loop.RunOne());
+  ASSERT_EQ(got.Moves.size(), 2u);
+  const Point move = got.Moves[1].second;
+  EXPECT_TRUE(OnBoardOfSize(move, 15)) << move.X << "," << move.Y;
+  EXPECT_EQ(board[move.X][move.Y], CellEmpty);
+}
+
 TEST(SearchPlayerTest, ACancelledSearchIsNeverAnswered) {
   TQueue loop;
   auto player = std::make_unique<TSearchPlayer>(LevelOf(4).Limits, 1, loop.Post());
