@@ -20,7 +20,8 @@ source "$(dirname "$0")/screen_lib.sh"
 case $test_lang in
   zh* | C | C.* | POSIX)
     menus=("menu item: 游戏" "menu item: 用户先" "menu item: 计算机先" "menu item: 自动下棋" "menu item: 难度"
-      "radio button: 初级" "radio button: 中级" "radio button: 高级" "radio button: 大师" "menu item: 棋盘颜色"
+      "radio button: 初级" "radio button: 中级" "radio button: 高级" "radio button: 大师"
+      "menu item: 规则" "radio button: 自由" "radio button: 标准" "radio button: 连珠（有禁手）" "menu item: 棋盘颜色"
       "radio button: 正常色" "radio button: 保护色" "radio button: 灰色" "menu item: 关于(A)" "menu item: 退出(E)"
       "filler: 棋盘 | 空棋盘。轮到黑棋。")
     about=("dialog: 关于" "label: 主页:" "label: 邮件:" "push button: 关闭")
@@ -31,7 +32,8 @@ case $test_lang in
   *)
     menus=("menu item: Game" "menu item: New game: you first" "menu item: New game: computer first"
       "menu item: Automatic play" "menu item: Level" "radio button: Beginner" "radio button: Intermediate"
-      "radio button: Advanced" "radio button: Master" "menu item: Board colour" "radio button: Normal"
+      "radio button: Advanced" "radio button: Master" "menu item: Rules" "radio button: Freestyle"
+      "radio button: Standard" "radio button: Renju (forbidden moves)" "menu item: Board colour" "radio button: Normal"
       "radio button: Restful green" "radio button: Grey" "menu item: About" "menu item: Exit"
       "filler: Board | Empty board. Black to move.")
     about=("dialog: About" "label: Home page:" "label: Email:" "push button: Close")

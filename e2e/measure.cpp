@@ -280,9 +280,9 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The board's 20 x 20 cells in the latest picture, and its stone counts.
+// The board's cells in the latest picture, and its stone counts.
 struct TStones {
-  std::array<std::string, 20> rows;
+  std::vector<std::string> rows;
   int black = 0, white = 0;
   bool At(int x, int y, char c) const { return rows[y][x] == c; }
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Prints the Tavrin board seen in a screenshot (binary PPM): first the screen
-// position of the board, then its 20 rows, 'X' black, 'O' white, '.' empty.
+// position of the board and its size (20 or 15 to 19 lines), then its rows,
+// 'X' black, 'O' white, '.' empty, 'x' a forbidden point's cross.
 // Exits 1 when no board is in the picture. With --pixel X Y it prints the
 // colour of that one pixel instead, as RRGGBB in hexadecimal.
 #include <cstdio>
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   }
   const auto origin = screen::FindBoard(*image, colour);
   if (!origin) return 1;
-  std::printf("%d %d\n", origin->x, origin->y);
+  std::printf("%d %d %d\n", origin->x, origin->y, origin->size);
   for (const std::string& row : screen::ReadCells(*image, *origin, colour))
     std::printf("%s\n", row.c_str());
   return 0;

@@ -39,32 +39,66 @@ std::optional<Image> ReadPpm(const std::string& path) {
   return image;
 }
 
+Origin GridOf(int size) {
+  Origin o;
+  o.size = size;
+  o.cell = (BoardPixels - 40) / size;
+  o.grid = ((BoardPixels - o.cell * size) / 2) | 1;
+  return o;
+}
+
+namespace {
+
+// Whether the grid of `grid` stands in the picture at (x, y).
+bool GridAt(const Image& image, int x, int y, Origin grid) {
+  const Rgb black{0, 0, 0}, cursor{255, 0, 255};
+  const auto line = [&](Rgb c) { return c == black || c == cursor; };
+  for (const int square : {0, grid.size - 1}) {
+    const int row = y + grid.grid + grid.cell * square + grid.cell / 2;
+    for (int k = 0; k <= grid.size; ++k) {
+      const int column = x + grid.grid + grid.cell * k;
+      if (!line(image.At(column - 1, row)) || !line(image.At(column, row))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<Origin> FindBoard(const Image& image, Rgb boardColour) {
-  const Rgb black{0, 0, 0};
   for (int y = 0; y + BoardPixels <= image.height; ++y) {
     for (int x = 0; x + BoardPixels <= image.width; ++x) {
       if (!(image.At(x, y) == boardColour)) continue;
-      if (image.At(x + 10, y + 10) == boardColour && image.At(x + 540, y + 10) == boardColour &&
-          image.At(x + 10, y + 540) == boardColour && image.At(x + 549, y + 549) == boardColour &&
-          image.At(x + 25, y + 37) == black)
-        return Origin{x, y};
+      if (!(image.At(x + 10, y + 10) == boardColour && image.At(x + 540, y + 10) == boardColour &&
+            image.At(x + 10, y + 540) == boardColour && image.At(x + 549, y + 549) == boardColour))
+        continue;
+      for (const int size : {20, 15, 16, 17, 18, 19}) {
+        Origin grid = GridOf(size);
+        if (!GridAt(image, x, y, grid)) continue;
+        grid.x = x;
+        grid.y = y;
+        return grid;
+      }
     }
   }
   return std::nullopt;
 }
 
-std::array<std::string, 20> ReadCells(const Image& image, Origin origin, Rgb boardColour) {
-  std::array<std::string, 20> rows;
-  for (int y = 0; y < 20; ++y) {
-    rows[y].resize(20);
-    for (int x = 0; x < 20; ++x) {
-      // A little off the middle, where the last-move mark (3.5 pixels
-      // across the middle) and the hint's ring (6 to 9 pixels out) leave the
-      // stone's or the board's own colour.
-      const Rgb c = image.At(CellCentreX(origin, x) + 4, CellCentreY(origin, y) + 4);
+std::vector<std::string> ReadCells(const Image& image, Origin origin, Rgb boardColour) {
+  std::vector<std::string> rows(origin.size);
+  // A little off the middle (4 pixels each way on 20 lines), where the
+  // last-move mark (3.5 pixels across the middle), a star point (3) and the
+  // hint's ring (6 to 9 pixels out) leave the stone's or the board's own
+  // colour; grown with the squares on a smaller board.
+  const int off = 4 * origin.cell / 25;
+  for (int y = 0; y < origin.size; ++y) {
+    rows[y].resize(origin.size);
+    for (int x = 0; x < origin.size; ++x) {
+      const Rgb c = image.At(CellCentreX(origin, x) + off, CellCentreY(origin, y) + off);
       rows[y][x] = c == Rgb{0, 0, 0}          ? 'X'
                    : c == Rgb{255, 255, 255}  ? 'O'
                    : c == boardColour         ? '.'
+                   : c == Rgb{220, 0, 0}      ? 'x'
                                               : '?';
     }
   }

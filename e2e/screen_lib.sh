@@ -43,21 +43,36 @@ eventually() {
   return 1
 }
 
-# A fresh screenshot, read into $work/board: the board's origin, then 20 rows.
+# A fresh screenshot, read into $work/board: the board's origin and size,
+# then its rows (20, or 15 on a 15-line board).
 # grab_screen, built beside read_board, reads the screen through shared
 # memory at a third of the processor time of ImageMagick's import.
 read_screen() {
   "${read_board%/*}/grab_screen" "$work/shot.ppm" 2>/dev/null && "$read_board" "$work/shot.ppm" >"$work/board"
 }
-cells() { tail -n 20 "$work/board"; }
+cells() { tail -n +2 "$work/board"; }
+board_size() { head -n 1 "$work/board" | cut -d' ' -f3; }
+# Where the game draws a board of N lines: grid lines $cell_px apart from
+# client pixel $grid_px (25 and 25 on 20 lines, 34 and 21 on 15).
+grid_of() {  # grid_of N
+  cell_px=$(((550 - 40) / $1))
+  grid_px=$((((550 - cell_px * $1) / 2) | 1))
+}
+# The screen position of the middle of cell X Y on the board read last.
+cell_centre() {  # cell_centre X Y
+  local ox oy n
+  read -r ox oy n < <(head -n 1 "$work/board")
+  grid_of "$n"
+  echo "$((ox + grid_px + cell_px * $1 + cell_px / 2)) $((oy + grid_px + cell_px * $2 + cell_px / 2))"
+}
 count() { cells | tr -cd "$1" | wc -c; }
 cell() { cells | sed -n "$(($2 + 1))p" | cut -c"$(($1 + 1))"; }  # cell X Y
 stones_are() { read_screen && [[ $(count X) -eq $1 && $(count O) -eq $2 && $(count '?') -eq 0 ]]; }
 
 click_cell() {  # click_cell X Y
-  local ox oy
-  read -r ox oy < <(head -n 1 "$work/board")
-  xdotool mousemove "$((ox + 25 * $1 + 37))" "$((oy + 25 * $2 + 37))" click --delay 0 1
+  local at
+  read -r -a at < <(cell_centre "$1" "$2")
+  xdotool mousemove "${at[0]}" "${at[1]}" click --delay 0 1
 }
 # The first of the cells given ("X Y" each) that is empty in the stones read
 # last; the test's moves come from the position, whatever the computer played.
@@ -72,12 +87,12 @@ first_empty() {
 # Whether the stones read last hold five in a row of X or O.
 has_five() {
   cells | awk -v c="$1" '
-    function at(x, y) { return x < 0 || x > 19 || y < 0 || y > 19 ? "" : substr(row[y], x + 1, 1) }
-    { row[NR - 1] = $0 }
+    function at(x, y) { return x < 0 || x >= n || y < 0 || y >= n ? "" : substr(row[y], x + 1, 1) }
+    { row[NR - 1] = $0; n = NR }
     END {
       split("1 0 0 1 1 1 1 -1", d, " ")
-      for (y = 0; y < 20; y++)
-        for (x = 0; x < 20; x++)
+      for (y = 0; y < n; y++)
+        for (x = 0; x < n; x++)
           for (k = 1; k <= 8; k += 2) {
             n = 0
             while (n < 5 && at(x + n * d[k], y + n * d[k + 1]) == c) n++
@@ -92,10 +107,12 @@ has_five() {
 # a key's cursor shows, every input sent before the key has been handled:
 # the tests wait for it where an input must change nothing.
 cursor_at() {  # cursor_at X Y
-  local ox oy
+  local ox oy n
   read_screen || return 1
-  read -r ox oy < <(head -n 1 "$work/board")
-  [[ $("$read_board" "$work/shot.ppm" --pixel $((ox + 25 * $1 + 25)) $((oy + 25 * $2 + 37))) == FF00FF ]]
+  read -r ox oy n < <(head -n 1 "$work/board")
+  grid_of "$n"
+  [[ $("$read_board" "$work/shot.ppm" --pixel $((ox + grid_px + cell_px * $1)) \
+    $((oy + grid_px + cell_px * $2 + cell_px / 2))) == FF00FF ]]
 }
 
 # The visible windows of the program under test: the main window, plus any
@@ -110,7 +127,7 @@ box_shown() { xdotool search --onlyvisible --name '^ $' >/dev/null 2>&1; }
 # it shows.
 open_game_menu() {
   local ox oy X Y WIDTH HEIGHT SCREEN WINDOW
-  read -r ox oy < <(head -n 1 "$work/board")
+  read -r ox oy _ < <(head -n 1 "$work/board")
   eval "$(xdotool getwindowgeometry --shell "$win")"  # sets X, Y, WIDTH, HEIGHT
   xdotool mousemove "$((ox + 15))" "$(((Y + oy) / 2))" click --delay 0 1
   eventually windows_at_least 2 || fail "the game menu did not open"

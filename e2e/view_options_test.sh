@@ -17,13 +17,13 @@ shot() { import -window root -depth 8 "ppm:$work/view.ppm" 2>/dev/null; }
 # The colour of the screen pixel at the middle of cell X Y.
 pixel_at_cell() {
   local ox oy
-  read -r ox oy < <(head -n 1 "$work/board")
+  read -r ox oy _ < <(head -n 1 "$work/board")
   convert "$work/view.ppm" -format "%[hex:u.p{$((ox + 25 * $1 + 37)),$((oy + 25 * $2 + 37))}]" info: | cut -c1-6
 }
 # Dark pixels in the board's bottom margin (the column letters).
 letters_ink() {
   local ox oy
-  read -r ox oy < <(head -n 1 "$work/board")
+  read -r ox oy _ < <(head -n 1 "$work/board")
   convert "$work/view.ppm" -crop "500x20+$((ox + 25))+$((oy + 528))" -colorspace Gray -threshold 40% -negate \
     -format '%[fx:round(mean*w*h)]' info:
 }
