@@ -89,6 +89,43 @@ class TestEngineMatch : public QObject {
     }
   }
 
+  // Automatic games of pbrain-tavrin against itself on 15 lines through the
+  // match, which tells both engines the rule: every stone on the 15 lines,
+  // no fault, no forbidden move of black, and a game decided exactly when
+  // its last stone wins under the rule.
+  void automaticGamesUnderTheTournamentRules_data() {
+    QTest::addColumn<int>("rule");
+    QTest::newRow("standard") << RuleCode(TRule::Standard);
+    QTest::newRow("renju") << RuleCode(TRule::Renju);
+  }
+  void automaticGamesUnderTheTournamentRules() {
+    QFETCH(int, rule);
+    const TGameRules rules{*RuleOfCode(rule), 15};
+    TPlayers players = MakeEnginePlayers({PBRAIN_TAVRIN_PATH, {QStringLiteral("--seed"), QStringLiteral("5")}, 1000});
+    TEndListener view;
+    TSeededRandom random(7);
+    TMatch match(view, random, *players.White, *players.Black);
+    match.SetRules(rules);
+    match.Begin();
+    for (int game = 0; game < Games(); ++game) {
+      view = TEndListener();
+      match.NewGame(TGameKind::Automatic);
+      QTRY_VERIFY_WITH_TIMEOUT(view.Ended || !view.Fault.isEmpty(), 60000);
+      QVERIFY2(view.Fault.isEmpty(), qPrintable(QStringLiteral("game %1: %2").arg(game).arg(view.Fault)));
+      QCOMPARE(match.Rules(), rules);
+      QCOMPARE(match.LostByForbidden(), TForbidden::None);
+      const auto& moves = match.History().Moves();
+      QVERIFY(!moves.empty());
+      for (std::size_t i = 0; i < moves.size(); ++i) {
+        QVERIFY(OnBoardOfSize(moves[i].Cell, 15));
+        QCOMPARE(moves[i].Code, i % 2 == 0 ? CellBlack : CellWhite);
+      }
+      const TMove& last = moves.back();
+      QCOMPARE(view.Decided,
+               JudgeMove(match.Game().Board, 15, rules.Rule, last.Cell, last.Code).Result == TMoveResult::Win);
+    }
+  }
+
   // The rules a player is told reach its engine with the next game: its
   // process, running under freestyle on 20 lines since Prepare, is replaced
   // by one started on 15 lines under renju, whose replies are checked
