@@ -42,7 +42,7 @@ void PaintBoard(QPainter& painter, const TGameState& game) {
   // The star points: small black dots in the middle of their squares,
   // hidden by a stone there.
   painter.setBrush(Qt::black);
-  const double star = 3 * grid.Scale();
+  const double star = StarRadius * grid.Scale();
   for (const Point p : StarPoints(grid.Size))
     if (game.Board[p.X][p.Y] == CellEmpty)
       painter.drawEllipse(QPointF(grid.StoneCentre(p.X), grid.StoneCentre(p.Y)), star, star);
@@ -113,16 +113,22 @@ void PaintLastMoveMarks(QPainter& painter, const std::vector<Point>& stones, int
   painter.restore();
 }
 
-void PaintForbiddenPoints(QPainter& painter, const std::vector<Point>& points, int size) {
+void PaintForbiddenPoints(QPainter& painter, const std::vector<Point>& points, int size, const QColor& board) {
   if (points.empty()) return;
   const TBoardGeometry grid = GeometryOf(size);
   // Arms reaching a little over a quarter of the square from its middle.
   const double arm = 0.22 * grid.Cell;
+  const double star = (StarRadius + 0.5) * grid.Scale();
+  const QPen pen(ForbiddenColour, 2 * grid.Scale(), Qt::SolidLine, Qt::RoundCap);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(ForbiddenColour, 2 * grid.Scale(), Qt::SolidLine, Qt::RoundCap));
   for (const Point cell : points) {
     const QPointF centre(grid.StoneCentre(cell.X), grid.StoneCentre(cell.Y));
+    // The cross alone, without the star point's dot in its middle.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(board);
+    painter.drawEllipse(centre, star, star);
+    painter.setPen(pen);
     painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
     painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
   }

@@ -66,6 +66,9 @@ constexpr int CellAtPixel(int pixel) { return GeometryOf(BoardSize).CellAt(pixel
 // and, on an odd size, the centre (D4, D12, H8, L4 and L12 on 15 lines).
 std::vector<Point> StarPoints(int size);
 
+// A star point's radius on 20 lines (times TBoardGeometry::Scale).
+inline constexpr double StarRadius = 3;
+
 // Paints the whole board, 550 x 550 logical pixels from (0, 0), with the
 // painter it is given: the board colour, black grid lines for the game's
 // size, the star points and one disc for every stone; empty cells show the
@@ -103,9 +106,9 @@ void PaintCoordinates(QPainter& painter, int size);
 // squares only, so that it never meets the dot on a stone.
 inline const QColor ForbiddenColour(220, 0, 0);
 
-// A red cross in the middle of each of `points` on a board of `size` lines.
-// Paint it after the board.
-void PaintForbiddenPoints(QPainter& painter, const std::vector<Point>& points, int size);
+// A red cross in the middle of each of `points` on a board of `size` lines
+// and colour `board`, over the star point there. Paint it after the board.
+void PaintForbiddenPoints(QPainter& painter, const std::vector<Point>& points, int size, const QColor& board);
 
 // The hint's colours: a deep blue on the light boards, cyan on the dark
 // one; both far from the stones, the grid, the cursor's magenta and the

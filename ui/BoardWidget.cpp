@@ -117,8 +117,9 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
   std::vector<tavrin::Point> crosses;
   for (const tavrin::TForbiddenPoint& point : forbidden_)
     if (game_.Board[point.At.X][point.At.Y] == tavrin::CellEmpty) crosses.push_back(point.At);
-  tavrin::PaintForbiddenPoints(painter, crosses, size_);
-  if (hint_) tavrin::PaintHint(painter, *hint_, QColor(game_.BoardRed, game_.BoardGreen, game_.BoardBlue), size_);
+  const QColor board(game_.BoardRed, game_.BoardGreen, game_.BoardBlue);
+  tavrin::PaintForbiddenPoints(painter, crosses, size_, board);
+  if (hint_) tavrin::PaintHint(painter, *hint_, board, size_);
   if (cursorShown_) tavrin::PaintCursor(painter, cursor_, size_);
 }
 

@@ -228,6 +228,8 @@ class TestRules : public QObject {
                                            [&](const TForbiddenPoint& f) { return f.At == Point{x, y}; });
       QVERIFY2(crossed == isForbidden, qPrintable(CellName({x, y}, 15)));
     });
+    // H8 is a star point too: its dot does not show through the cross.
+    QCOMPARE(shot.pixelColor(Centre(*form, DoubleThree) + QPoint(3, 0)), QColor(200, 200, 0));
 
     // By mouse: nothing placed, the reason told and shown at the point.
     const std::size_t played = form->History.Played();
