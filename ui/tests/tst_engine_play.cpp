@@ -13,6 +13,7 @@
 #include <signal.h>
 
 #include "ui/BoardWidget.h"
+#include "ui/BoardRender.h"
 #include "ui/HelpDialog.h"
 #include "ui/UnitMainForm.h"
 #include "client/engine_client.h"
@@ -348,6 +349,33 @@ class TestEnginePlay : public QObject {
       QCOMPARE(CountStones(form->Game.Board, CellHuman), white);
       QVERIFY(!form->Thinking());
       QVERIFY(Engine(*form).Board() == form->Game.Board);
+    }
+  }
+
+  // Under renju the window tells the engine the rule and the 15 lines: with
+  // 计算机先 pbrain-tavrin opens with black, and every press of the human's
+  // white is answered by one black stone on the 15 lines.
+  void playsRenjuAsBlackAgainstPbrainTavrin() {
+    TSeededRandom random(7);
+    auto form = EngineForm(random, PbrainTavrin, {QStringLiteral("--seed"), QStringLiteral("7")});
+    form->PlayRuleForThisRun(TRule::Renju);
+    form->NComputer->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellBlack), 1, GuardMs);
+    QCOMPARE(form->Match.HumanSide(), CellWhite);
+    const TBoardGeometry grid = GeometryOf(15);
+    const Point cells[] = {{3, 3}, {11, 11}, {3, 11}, {11, 3}, {0, 14}, {14, 0}};
+    for (int white = 1; white <= 3; ++white) {
+      const Point* p = std::find_if(std::begin(cells), std::end(cells),
+                                    [&](Point c) { return form->Game.Board[c.X][c.Y] == CellEmpty; });
+      QVERIFY(p != std::end(cells));
+      QTest::mouseClick(form->BoardView, Qt::LeftButton, {},
+                        QPoint(static_cast<int>(grid.StoneCentre(p->X)), static_cast<int>(grid.StoneCentre(p->Y))));
+      QCOMPARE(form->Game.Board[p->X][p->Y], CellWhite);
+      QTRY_COMPARE_WITH_TIMEOUT(CountStones(form->Game.Board, CellBlack), white + 1, GuardMs);
+      QCOMPARE(CountStones(form->Game.Board, CellWhite), white);
+      ForEachCell([&](int x, int y) {
+        if (form->Game.Board[x][y] != CellEmpty) QVERIFY(OnBoardOfSize({x, y}, 15));
+      });
     }
   }
 
