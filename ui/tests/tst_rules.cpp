@@ -206,9 +206,9 @@ class TestRules : public QObject {
   // while white is to move no cross shows.
   void forbiddenPointsAreCrossedAndRefused() {
     TSeededRandom random(1);
+    TListPlayer white(WhiteCorners);  // outlives the window's match
     auto form = ActiveForm(random);
     form->PlayRuleForThisRun(TRule::Renju);
-    TListPlayer white(WhiteCorners);
     form->Match.SetPlayers(white, white);
     for (Point p : BlackStones) Press(*form, p);
     QCOMPARE(CountStones(form->Game.Board, CellWhite), 4);

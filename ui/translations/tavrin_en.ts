@@ -355,8 +355,8 @@
   标准和连珠下黑棋先行：选“计算机先”时计算机执黑，您执白。
 </source>
         <translation>Rules
-  Now: %1. Choose one under Game &gt; Rules: a new game starts
-  with it, and it stays for the next start.
+  Now: %1. Choose one under Game &gt; Rules;
+  a new game starts with it, and it stays for the next start.
   Freestyle: 20 × 20 lines; five or more in a row win.
   Standard: 15 × 15; exactly five in a row win, six or more do not.
   Renju (forbidden moves): 15 × 15. White wins with five or more;
