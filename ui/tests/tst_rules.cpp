@@ -135,6 +135,12 @@ class TestRules : public QObject {
       QVERIFY(form->Game.Board == before);
       // The widget draws what the board's picture holds.
       QCOMPARE(Shot(*form), RenderBoard(form->Game, form->BoardView->devicePixelRatioF()));
+      // The cursor walks the 15 lines from their middle and stops at their edge.
+      QTest::keyClick(form->BoardView, Qt::Key_Down);
+      QCOMPARE(form->BoardView->Cursor(), (Point{7, 7}));
+      for (int i = 0; i < 20; ++i) QTest::keyClick(form->BoardView, Qt::Key_Right);
+      QCOMPARE(form->BoardView->Cursor(), (Point{14, 7}));
+      QCOMPARE(Told(*form, [&] { QTest::keyClick(form->BoardView, Qt::Key_Right); }), QStringLiteral("O8，空，已到边缘。"));
       // Choosing it again keeps the game.
       form->RuleItems[2]->trigger();
       QVERIFY(form->Game.Board == before);
