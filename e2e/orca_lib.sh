@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Tavrin developers
-# Orca in the test's own Xvfb, for the scripts that listen to the game:
-# sourced after screen_lib.sh. orca_session sets up the speech server (into
+# Orca in the test's own Xvfb, for the scripts that listen to the game
+# (orca_test.sh, orca_rules_test.sh): sourced after screen_lib.sh. orca_session sets up the speech server (into
 # nothing, through ALSA), the session and accessibility buses and openbox;
 # start_orca starts the screen reader once the game is up; said and
 # press read what Orca has spoken from its debug log ("SPEECH OUTPUT: '…'"
@@ -72,8 +72,18 @@ wait_said() {
   done
   return 1
 }
+# wait_said_re SECONDS REGEX: the same for an extended regular expression.
+wait_said_re() {
+  local i
+  for ((i = 0; i < $1 * 20; i++)); do
+    if since_mark | grep -qE -- "$2"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
 # press KEY TEXT...: presses KEY and waits until Orca has said each TEXT;
-# prints what Orca said to the key.
+# prints what Orca said to the key. Each key's texts are its own, so that
+# speech of an earlier key still coming cannot stand for them.
 press() {
   local key=$1 text
   shift

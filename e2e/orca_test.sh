@@ -16,6 +16,7 @@ pbrain=$2
 test_lang=${3:-C.UTF-8}
 read_board=/bin/false  # the screen is not read here
 source "$(dirname "$0")/screen_lib.sh"
+source "$(dirname "$0")/orca_lib.sh"
 
 # What the game says, in its two languages; a cell's name and its parts
 # are put together by the script.
@@ -41,33 +42,7 @@ esac
 # The cell in "…白棋 K11。…" or "…White K11. …": the last one named after a white stone.
 white_cell() { sed -n "s/.*${say[white]}\([A-T][0-9]*\)[${say[end]}].*/\1/p" | tail -n 1; }
 
-speechd_pid_file=""
-stop_speech_server() {  # the speech server Orca started for this test
-  local pid
-  [[ -n "$speechd_pid_file" && -s "$speechd_pid_file" ]] || return 0
-  pid=$(cat "$speechd_pid_file")
-  kill "$pid" 2>/dev/null || true
-}
-trap 'stop_speech_server; cleanup' EXIT
-
-start_xvfb
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-speechd_pid_file="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-# No sound card: the speech server speaks through ALSA into nothing.
-sed 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' /etc/speech-dispatcher/speechd.conf \
-  >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
-
-# A session bus of its own; the accessibility bus is up before Orca and the
-# game start, as on a desktop with a screen reader.
-start_accessibility_bus
-start_openbox
-
-# Under AddressSanitizer, whole stacks through Qt (which keeps no frame
-# pointers), so that e2e/lsan.supp knows Qt's own leak at exit.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+orca_session
 # The game starts before the screen reader, as when a player turns Orca on
 # with the game already open. Its chain of rules draws from a fixed seed, and
 # so does the engine that picks black's moves below: the game is the same on
@@ -77,71 +52,13 @@ app_pid=$!
 win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) ||
   fail "no window: $(tail -n 5 "$work/tavrin.log")"
 xdotool windowactivate --sync "$win"
-
-# Orca refuses to start while another Orca of the same user runs, in any
-# session: another run of this test waits its turn.
-for ((i = 0; i < 1200; i++)); do
-  pgrep -u "$(id -u)" -x orca >/dev/null || break
-  sleep 0.1
-done
-
-# Orca writes its debug log in blocks to a file, but line by line to a
-# terminal: script(1) gives it one and copies each line to the log at once.
-log="$work/orca.log"
-script -qfec "exec orca --debug-file /dev/tty" "$log" </dev/null >/dev/null 2>&1 &
-script_pid=$!
-server_pids+=($script_pid)
-
-# said: the texts Orca has spoken so far, one a line.
-# A text of several lines (the help) comes back as one.
-said() {
-  perl -0777 -ne 'while (/SPEECH OUTPUT: \x27(.*?)\x27 *\{\x27established/sg) { (my $t = $1) =~ s/\r?\n\s*/ /g; print "$t\n" }' \
-    "$log" 2>/dev/null
-}
-# since_mark: what Orca has said since the mark was set.
-since_mark() { said | tail -n +$((mark + 1)); }
-# wait_said SECONDS TEXT: until a line spoken after the mark holds TEXT
-# (the seconds are a guard); wait_said_re the same for an extended regular
-# expression.
-mark=0
-wait_said() {
-  local i
-  for ((i = 0; i < $1 * 20; i++)); do
-    if since_mark | grep -qF -- "$2"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-wait_said_re() {
-  local i
-  for ((i = 0; i < $1 * 20; i++)); do
-    if since_mark | grep -qE -- "$2"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-wait_said 30 "Screen reader on" || fail "Orca did not start: $(grep -v DEBUG "$log" | tail -n 5)"
-orca_pid=$(pgrep -P "$script_pid" | head -n 1)
+start_orca
 
 # Orca reaches the game that was there before it.
 apps=$(orca -l 2>&1)
 grep -q tavrin <<<"$apps" || fail "Orca does not list the game: $apps"
 # The board has the focus: Orca reads its name and the position.
 wait_said 20 "${say[board]}" || fail "Orca did not read the board: $(said | tail -n 5)"
-
-# press KEY TEXT...: presses KEY and waits until Orca has said each TEXT;
-# prints what Orca said to the key. Each key's texts are its own, so that
-# speech of an earlier key still coming cannot stand for them.
-press() {
-  local key=$1 text
-  shift
-  mark=$(said | wc -l)
-  xdotool key "$key"
-  for text in "$@"; do
-    wait_said 30 "$text" || fail "after $key Orca did not say '$text'; it said: $(since_mark)"
-  done
-  since_mark | sed "s/^/$key → /"
-}
 
 press Down "J11${say[empty]}${say[end]}"
 press Down "J10${say[empty]}${say[end]}"
@@ -264,9 +181,5 @@ app_pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status: $(tail -n 20 "$work/tavrin.log")"
 # Orca refuses to start while another of the same user runs: this one is
 # gone before the test ends.
-# Orca sometimes takes long over its goodbye: it is killed then.
-orca_gone() { ! kill -0 "$orca_pid" 2>/dev/null; }
-kill "$orca_pid" 2>/dev/null || true
-eventually orca_gone || kill -KILL "$orca_pid" 2>/dev/null || true
-eventually orca_gone || fail "Orca did not end"
+stop_orca
 echo "PASS"
