@@ -5,7 +5,8 @@
 // alpha-beta (negamax with principal variation search) with iterative
 // deepening, a transposition table and moves ordered by their pattern
 // values. Inside the tree a side facing a four only blocks it, and a side
-// facing an open three only defends it or plays fours.
+// facing an open three only defends it or plays fours, also for a few
+// plies past the horizon.
 #include "search/searcher.h"
 
 #include <algorithm>
@@ -36,6 +37,10 @@ constexpr int RootBranching = 40;
 // Fours in the VCF searches inside the tree, and at its leaves.
 constexpr int NodeVcfDepth = 8;
 constexpr int LeafVcfDepth = 6;
+// How far past its depth a line goes on while the side to move faces an
+// open three: its defences and fours are searched to here, then the line
+// is evaluated. Mutual threes and fours otherwise branch without end.
+constexpr int QuiescenceFloor = -4;
 // Added to the rank of the moves that may stop the opponent's VCF.
 constexpr int Focus = 1 << 28;
 // Threat searches at the root: depth in threats, share of the node budget.
@@ -234,6 +239,7 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
   const bool threatened = HasPlayable(Position, other, TShape::OpenFour);
   TThreatSearch threats(Position, Control, Cache);
   const int ourFours = Position.ShapeCount(side, TShape::Four) + Position.ShapeCount(side, TShape::FourThree);
+  if (depth <= QuiescenceFloor) return Evaluate(side);
   if (depth <= 0 && !threatened) {
     if (ourFours > 0 && threats.Vcf(side, LeafVcfDepth)) return Win - ply - 2 * LeafVcfDepth;
     return Evaluate(side);

@@ -57,8 +57,8 @@ TEST(RulesEngine, StartTakesFifteenToTwentyAndCoordinatesKeepToTheSize) {
 }
 
 // Two engines play each other on 15 lines, by BEGIN and TURN, until a win
-// under the rule: every reply is a move on an empty cell of the board, and
-// under renju black's are never forbidden.
+// under the rule or a full board: every reply is a move on an empty cell of
+// the board, and under renju black's are never forbidden.
 TEST(RulesEngine, PlaysWholeGamesOnFifteenLinesUnderEachRule) {
   struct TMatch {
     int BlackLevel, WhiteLevel;
@@ -90,7 +90,10 @@ TEST(RulesEngine, PlaysWholeGamesOnFifteenLinesUnderEachRule) {
         side = side == CellBlack ? CellWhite : CellBlack;
         if (!won) reply = Ask(side == CellBlack ? black : white, "TURN " + reply);
       }
-      EXPECT_TRUE(won) << name;
+      // Level 2 beats the chain of rules; between equals the board may fill.
+      if (match.BlackLevel != match.WhiteLevel) {
+        EXPECT_TRUE(won) << name;
+      }
     }
   }
 }

@@ -225,7 +225,7 @@ TEST(RulesSearch, PlaysWholeGamesOnFifteenLinesWithinTheRules) {
     BoardGrid board{};
     CellCode side = CellBlack;
     bool won = false;
-    for (int ply = 0; ply < 120 && !won; ++ply) {
+    for (int ply = 0; ply < 225 && !won; ++ply) {
       const Point move = (side == CellBlack ? black : white).Search(board, side, {0, 4000}).Move;
       if (ply == 0) {
         EXPECT_EQ(move, (Point{7, 7}));

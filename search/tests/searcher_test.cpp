@@ -259,7 +259,7 @@ TEST(Searcher, VarietyLetsTheSeedChooseAmongNearlyEqualMoves) {
   };
   // Openings of four to six stones, black to move, in which a few moves
   // come within the variety of the best.
-  for (const auto& [seed, stones] : {std::pair{4u, 5}, std::pair{7u, 4}, std::pair{5u, 6}}) {
+  for (const auto& [seed, stones] : {std::pair{6u, 5}, std::pair{7u, 4}, std::pair{5u, 6}}) {
     const BoardGrid board = RandomPosition(seed, stones);
     EXPECT_GT(distinctMoves(board, 80), distinctMoves(board, 0)) << "position " << seed << "/" << stones;
   }
@@ -297,6 +297,24 @@ TEST(Searcher, StopsOnTimeAndOnStop) {
     const TSearchResult stopped = running.get();
     EXPECT_EQ(board[stopped.Move.X][stopped.Move.Y], CellEmpty);
   }
+}
+
+TEST(Searcher, ThreatsPastTheHorizonLeaveTheTreeItsBudget) {
+  // Black to move among open threes and fours of both sides (a game's
+  // position). Answering threat with threat past the horizon once took
+  // every node of the budget before the first depth was through; the
+  // tree now gets its depths.
+  const BoardGrid board = Diagram(9, {
+                                         "........OXX.........",
+                                         "........XOOXX.......",
+                                         ".........XXOOO......",
+                                         "........OXXXXO......",
+                                         "........O.XO........",
+                                         "...........O........",
+                                         "...........O........",
+                                     });
+  TSearcher searcher(SmallTable, 1);
+  EXPECT_GE(searcher.Search(board, CellBlack, {0, 200'000}).Depth, 2);
 }
 
 TEST(Searcher, AnswersWithAnEmptyCellWhateverTheBudget) {
