@@ -74,13 +74,8 @@ QString NameIn(const QByteArray& about) {
   return match.hasMatch() ? match.captured(1).trimmed().left(MaxNameChars) : QString();
 }
 
-// The name of a cell of a board of `size` lines, its row counted from that
-// board's bottom: on 15 lines the top left cell is A15, as the board shows
-// it. NameOfCell counts rows on the 20 lines of the grid, whose bottom row
-// lies 20 - size rows below.
-QString CellName(Point cell, int size) {
-  return QString::fromStdString(NameOfCell({cell.X, cell.Y + BoardSize - size}));
-}
+// The name of a cell of a board of `size` lines, as the board shows it.
+QString CellName(Point cell, int size) { return QString::fromStdString(NameOfCell(cell, size)); }
 
 QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
   QByteArray text = Line("BOARD");

@@ -9,10 +9,11 @@
 
 namespace tavrin {
 
-// A cell as gomoku boards name it: column letter A..T from the left, row
-// number 1..20 from the bottom, so Board[0][19] is "A1", Board[19][0] "T20"
-// and the middle cell Board[9][9] "J11". A cell off the board has no name:
-// the result is empty.
-std::string NameOfCell(Point cell);
+// A cell of a board of `size` lines as gomoku boards name it: column letter
+// from the left, row number from that board's bottom. On 20 lines
+// Board[0][19] is "A1", Board[19][0] "T20" and the middle cell Board[9][9]
+// "J11"; on 15 lines Board[0][0] is "A15" and the middle Board[7][7] "H8".
+// A cell off the board has no name: the result is empty.
+std::string NameOfCell(Point cell, int size = BoardSize);
 
 }  // namespace tavrin

@@ -19,12 +19,7 @@ class PositionText {
 
 }  // namespace
 
-QString CellName(Point cell, int size) {
-  // Rows are counted from the bottom: row N - y on N lines, which is row
-  // 20 - y' of the 20-line name with y' = y + 20 - N.
-  if (!OnBoardOfSize(cell, size)) return {};
-  return QString::fromStdString(NameOfCell({cell.X, cell.Y + BoardSize - size}));
-}
+QString CellName(Point cell, int size) { return QString::fromStdString(NameOfCell(cell, size)); }
 
 QString MoveName(CellCode code, Point cell, int size) {
   return (code == CellBlack ? PositionText::tr("黑棋 %1") : PositionText::tr("白棋 %1")).arg(CellName(cell, size));

@@ -12,16 +12,17 @@ namespace {
 struct NameCase {
   Point Cell;
   std::string Name;
+  int Size = BoardSize;
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) {
-  *os << c.Cell.X << ',' << c.Cell.Y << " -> \"" << c.Name << '"';
+  *os << c.Cell.X << ',' << c.Cell.Y << " on " << c.Size << " -> \"" << c.Name << '"';
 }
 
 class NameOfCellTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameOfCellTest, ColumnLetterFromTheLeftRowNumberFromTheBottom) {
-  EXPECT_EQ(NameOfCell(GetParam().Cell), GetParam().Name);
+  EXPECT_EQ(NameOfCell(GetParam().Cell, GetParam().Size), GetParam().Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{{8, 10}, "I10"},  // I is a column here too
                       // Off the board: no name.
                       NameCase{{20, 3}, ""}, NameCase{{-1, 5}, ""}, NameCase{{3, 20}, ""},
-                      NameCase{{3, -1}, ""}));
+                      NameCase{{3, -1}, ""},
+                      // On 15 lines rows count from that board's bottom.
+                      NameCase{{0, 0}, "A15", 15}, NameCase{{14, 14}, "O1", 15}, NameCase{{7, 7}, "H8", 15},
+                      NameCase{{15, 3}, "", 15}, NameCase{{3, 15}, "", 15}));
 
 }  // namespace
 }  // namespace tavrin
