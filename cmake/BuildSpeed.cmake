@@ -12,7 +12,11 @@
 # cache). Files that use a precompiled header are cached too: ccache needs
 # the sloppiness below for them, g++ must mark the header in its
 # preprocessed output rather than copy it there, and clang must leave the
-# build time out of the header. The cache hashes the compiler's list of
+# build time out of the header. ccache keeps its check of headers changed
+# while a file compiles: without it, a header saved during a build (an
+# editor, a second build in the same checkout) stores an object made from
+# the old header under the new one's hash, and a later build of other
+# sources gets that stale object. The cache hashes the compiler's list of
 # included files (depend mode) instead of running the preprocessor a
 # second time: a build that finds nothing in the cache costs no more than
 # one without it.
@@ -22,7 +26,7 @@ if(TAVRIN_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   if(TAVRIN_CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_SLOPPINESS=pch_defines,time_macros
         ${TAVRIN_CCACHE_PROGRAM})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
       add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
