@@ -64,19 +64,14 @@ mark=0
 since_mark() { said | tail -n +$((mark + 1)); }
 # wait_said SECONDS TEXT: until a line spoken after the mark holds TEXT
 # (the seconds are a guard).
-wait_said() {
-  local i
-  for ((i = 0; i < $1 * 20; i++)); do
-    if since_mark | grep -qF -- "$2"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
+wait_said() { wait_said_as -F "$@"; }
 # wait_said_re SECONDS REGEX: the same for an extended regular expression.
-wait_said_re() {
+wait_said_re() { wait_said_as -E "$@"; }
+# wait_said_as GREP-OPTION SECONDS PATTERN: the two above.
+wait_said_as() {
   local i
-  for ((i = 0; i < $1 * 20; i++)); do
-    if since_mark | grep -qE -- "$2"; then return 0; fi
+  for ((i = 0; i < $2 * 20; i++)); do
+    if since_mark | grep -q "$1" -- "$3"; then return 0; fi
     sleep 0.05
   done
   return 1
@@ -93,6 +88,19 @@ press() {
     wait_said 30 "$text" || fail "after $key Orca did not say '$text'; it said: $(since_mark)"
   done
   since_mark | sed "s/^/$key → /"
+}
+
+# finish WINDOW: 退出(&E) ends the game cleanly (under the sanitizers, with
+# their checks); then Orca goes, since it refuses to start while another of
+# the same user runs, and the test has passed.
+finish() {
+  quit_by_menu "$1"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status -eq 0 ]] || fail "the program ended with status $status: $(tail -n 20 "$work/tavrin.log")"
+  stop_orca
+  echo "PASS"
 }
 
 # Ends Orca, which sometimes takes long over its goodbye: it is killed then.

@@ -68,10 +68,4 @@ stones_are 4 4 || fail "black's four stones and white's four replies are not on 
 press Left "${say[h8]}"
 press Return "${say[refused]}"
 
-quit_by_menu "$win"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "the program ended with status $status: $(tail -n 20 "$work/tavrin.log")"
-stop_orca
-echo "PASS"
+finish "$win"

@@ -173,13 +173,4 @@ since_mark | grep -qF "${say[won]}" || fail "the game did not end with black's w
 # The box closes; the board says who won.
 press Return "${say[result]}"
 
-# 退出(&E) ends the game cleanly (under the sanitizers, with their checks).
-quit_by_menu "$win"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "the program ended with status $status: $(tail -n 20 "$work/tavrin.log")"
-# Orca refuses to start while another of the same user runs: this one is
-# gone before the test ends.
-stop_orca
-echo "PASS"
+finish "$win"
