@@ -14,7 +14,7 @@ namespace tavrin {
 namespace {
 
 // Node budgets, so that a level plays the same everywhere: on mid-game
-// positions a few ms, 0.05 s and 0.5 s here (bench/search_bench.cpp). The
+// positions a few ms, 0.03 s and 0.5 s here (bench/search_bench.cpp). The
 // time caps keep a busy machine's moves as quick as promised; it then plays
 // a little weaker instead of slower. The variety lets each game's seed
 // choose among opening moves within that many points of the best (some
@@ -23,8 +23,8 @@ namespace {
 // level, the less it gives away for it.
 constexpr TLevel LevelTable[] = {
     {1, "初级", {}},
-    {2, "中级", {120, 3'000, 120}},
-    {3, "高级", {300, 40'000, 60}},
+    {2, "中级", {120, 2'000, 120}},
+    {3, "高级", {300, 25'000, 60}},
     {4, "大师", {1'000, 640'000, 30}, true},
 };
 static_assert(std::size(LevelTable) == HighestLevel - LowestLevel + 1);
