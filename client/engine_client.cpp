@@ -14,6 +14,7 @@
 
 #include <sys/prctl.h>
 
+#include "game/rules.h"
 #include "game/cell_name.h"
 
 namespace tavrin {
@@ -186,9 +187,7 @@ bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
   const bool invalid = ForEachCell([&](int x, int y) {
     return board[x][y] > CellWhite || (board[x][y] != CellEmpty && !OnBoardOfSize({x, y}, size));
   });
-  const bool empty = ForEachCell(
-      [&](int x, int y) { return board[x][y] == CellEmpty && OnBoardOfSize({x, y}, size); });
-  if (invalid || !empty) return false;
+  if (invalid || !HasEmptyCellOfSize(board, size)) return false;
 
   const std::optional<Point> turn = OpponentStone(board, side);
   QByteArray text;

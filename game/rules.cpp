@@ -222,6 +222,16 @@ TForbidden ForbiddenKind(const BoardGrid& board, int size, Point p) {
   return ForbiddenOn(lines, p);
 }
 
+TForbidden KindAmong(const std::vector<TForbiddenPoint>& points, Point p) {
+  for (const TForbiddenPoint& point : points)
+    if (point.At == p) return point.Kind;
+  return TForbidden::None;
+}
+
+bool HasEmptyCellOfSize(const BoardGrid& board, int size) {
+  return ForEachCell([&](int x, int y) { return board[x][y] == CellEmpty && OnBoardOfSize({x, y}, size); });
+}
+
 std::vector<TForbiddenPoint> ForbiddenPoints(const BoardGrid& board, int size) {
   TLines lines(board, size);
   std::vector<TForbiddenPoint> points;

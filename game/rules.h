@@ -97,6 +97,12 @@ std::string_view ForbiddenText(TForbidden kind);
 // Every empty point of the board on which black may not play under renju,
 // column by column from the left, each column from the top.
 std::vector<TForbiddenPoint> ForbiddenPoints(const BoardGrid& board, int size);
+// The kind of p among `points` (as ForbiddenPoints gives them); None when
+// p is not one of them.
+TForbidden KindAmong(const std::vector<TForbiddenPoint>& points, Point p);
+
+// Whether a cell of a board of `size` lines is still empty.
+bool HasEmptyCellOfSize(const BoardGrid& board, int size);
 
 enum class TMoveResult : std::uint8_t {
   None,       // the game goes on

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "computer/computer_move.h"
+#include "game/rules.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "levels/rule_chain_player.h"
@@ -98,10 +99,7 @@ void TLevelMover::SetRules(const TGameRules& rules) {
 }
 
 TLevelMover::TChoice TLevelMover::Choose(const BoardGrid& board, CellCode side, const TSearchLimits& limits) {
-  bool empty = false;
-  for (int x = 0; x < rules_.Size && !empty; ++x)
-    for (int y = 0; y < rules_.Size && !empty; ++y) empty = board[x][y] == CellEmpty;
-  if (!empty) return {};
+  if (!HasEmptyCellOfSize(board, rules_.Size)) return {};
   TChoice choice;
   if (searcher_) {
     const TSearchResult result = searcher_->Search(board, side, limits);

@@ -378,24 +378,11 @@ const std::vector<TForbiddenPoint>& TMatch::Forbidden() const {
   return forbidden_;
 }
 
-TForbidden TMatch::ForbiddenAt(Point cell) const {
-  for (const TForbiddenPoint& point : Forbidden()) {
-    if (point.At == cell) return point.Kind;
-  }
-  return TForbidden::None;
-}
+TForbidden TMatch::ForbiddenAt(Point cell) const { return KindAmong(Forbidden(), cell); }
 
 // ---- Helpers ----------------------------------------------------------------------------
 
-bool TMatch::HasRoom() const {
-  const int size = game_.Rules.Size;
-  for (int x = 0; x < size; ++x) {
-    for (int y = 0; y < size; ++y) {
-      if (game_.Board[x][y] == CellEmpty) return true;
-    }
-  }
-  return false;
-}
+bool TMatch::HasRoom() const { return HasEmptyCellOfSize(game_.Board, game_.Rules.Size); }
 
 void TMatch::Place(Point cell, CellCode side) {
   ClearHint();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/rules.h"
 #include "ui/BoardRender.h"
 #include "ui/PositionText.h"
 
@@ -212,11 +213,7 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
   AnnounceCursorCell(atEdge);
 }
 
-tavrin::TForbidden TBoardWidget::ForbiddenAt(tavrin::Point cell) const {
-  for (const tavrin::TForbiddenPoint& point : forbidden_)
-    if (point.At == cell) return point.Kind;
-  return tavrin::TForbidden::None;
-}
+tavrin::TForbidden TBoardWidget::ForbiddenAt(tavrin::Point cell) const { return tavrin::KindAmong(forbidden_, cell); }
 
 QString TBoardWidget::CursorCellText(bool atEdge) const {
   return tavrin::DescribeCell(cursor_, game_.Board[cursor_.X][cursor_.Y], hint_ == cursor_, atEdge, size_,
