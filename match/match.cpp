@@ -235,15 +235,12 @@ bool TMatch::Redo() {
   if (game_.GameOver) {
     EndPlayers();
     listener_.GameEnded(true);
-  } else if (last.Code == CellBlack && game_.Rules.Rule == TRule::Renju) {
-    const TMoveOutcome outcome = JudgeMove(game_.Board, game_.Rules.Size, TRule::Renju, last.Cell, CellBlack);
-    if (outcome.Result == TMoveResult::Forbidden) {
-      lostByForbidden_ = outcome.Forbidden;
-      game_.Winner = CellWhite;
-      EndPlayers();
-      game_.GameOver = true;
-      listener_.GameEnded(false);
-    }
+  } else if (const TForbidden kind = LosingForbidden(last.Cell, last.Code); kind != TForbidden::None) {
+    lostByForbidden_ = kind;
+    game_.Winner = CellWhite;
+    EndPlayers();
+    game_.GameOver = true;
+    listener_.GameEnded(false);
   }
   if (!game_.GameOver && !HasRoom()) EndOnFullBoard();
   listener_.DrawBoard();
@@ -300,13 +297,10 @@ std::optional<CellCode> TMatch::Play(Point cell) {
     PlayerFailed(0, "对手下了无效的一步");
     return std::nullopt;
   }
-  if (side == CellBlack && game_.Rules.Rule == TRule::Renju) {
-    const TMoveOutcome outcome = JudgeMove(game_.Board, game_.Rules.Size, TRule::Renju, cell, CellBlack);
-    if (outcome.Result == TMoveResult::Forbidden) {
-      Place(cell, side);
-      EndOnForbidden(outcome.Forbidden);
-      return std::nullopt;
-    }
+  if (const TForbidden kind = LosingForbidden(cell, side); kind != TForbidden::None) {
+    Place(cell, side);
+    EndOnForbidden(kind);
+    return std::nullopt;
   }
   Place(cell, side);
   return mode_ == TMode::Automatic ? AfterAutomaticMove(side) : AfterReply();
@@ -381,6 +375,12 @@ const std::vector<TForbiddenPoint>& TMatch::Forbidden() const {
 TForbidden TMatch::ForbiddenAt(Point cell) const { return KindAmong(Forbidden(), cell); }
 
 // ---- Helpers ----------------------------------------------------------------------------
+
+TForbidden TMatch::LosingForbidden(Point cell, CellCode side) const {
+  if (side != CellBlack || game_.Rules.Rule != TRule::Renju) return TForbidden::None;
+  const TMoveOutcome outcome = JudgeMove(game_.Board, game_.Rules.Size, TRule::Renju, cell, CellBlack);
+  return outcome.Result == TMoveResult::Forbidden ? outcome.Forbidden : TForbidden::None;
+}
 
 bool TMatch::HasRoom() const { return HasEmptyCellOfSize(game_.Board, game_.Rules.Size); }
 

@@ -182,6 +182,9 @@ class TMatch final : private TPlayerListener {
   void EndAutomaticGame(bool decided);
   // Whether the board of the game's size has an empty cell.
   bool HasRoom() const;
+  // The kind of forbidden move a stone of `side` on `cell` is, when it loses
+  // the game (black's under renju); None otherwise.
+  TForbidden LosingForbidden(Point cell, CellCode side) const;
   void EndPlayers();
   void DropRequest();
   void ClearHint();
