@@ -6,7 +6,7 @@
 //
 //   tavrin-tune play --games 1000 --nodes 6000 [--jobs 2] [--seed 1] > positions.txt
 //
-// or reads the games of match records (SGF, as tavrin-match writes them):
+// or reads the games of match records (SGF, as tavrin-tournament writes them):
 //
 //   tavrin-tune games match.sgf [more.sgf...] > positions.txt
 //

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/board.h"
-#include "tools/match_rules.h"
+#include "tools/referee.h"
 
 namespace tavrin {
 

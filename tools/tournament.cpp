@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// tavrin-match: plays two gomoku brain protocol engines against each other
+// tavrin-tournament: plays two gomoku brain protocol engines against each other
 // from a file of openings, as a tournament manager does, and prints the
 // first engine's wins, losses and draws with the Elo difference.
 //
-//   tavrin-match --engine1 "build/engine/pbrain-tavrin --level 4 --seed 1"
+//   tavrin-tournament --engine1 "build/engine/pbrain-tavrin --level 4 --seed 1"
 //                --engine2 "/path/to/pbrain-other" --openings FILE
 //                [--games N] [--turn-ms 1000] [--match-ms 0] [--tolerance-ms 1000]
 //                [--nodes1 N] [--nodes2 N] [--memory-mb 64] [--jobs 1]
@@ -36,15 +36,15 @@
 #include <vector>
 
 #include "tools/elo.h"
-#include "tools/match_games.h"
-#include "tools/match_rules.h"
+#include "tools/tournament_games.h"
+#include "tools/referee.h"
 
 namespace tavrin {
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: tavrin-match --engine1 COMMAND --engine2 COMMAND --openings FILE [--games N]\n"
+               "usage: tavrin-tournament --engine1 COMMAND --engine2 COMMAND --openings FILE [--games N]\n"
                "                    [--turn-ms 1000] [--match-ms 0] [--tolerance-ms 1000] [--nodes1 N]\n"
                "                    [--nodes2 N] [--memory-mb 64] [--jobs 1] [--board 20]\n"
                "                    [--max-moves 400] [--sgf FILE] [--verbose]\n");
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   std::string error;
   const std::vector<TOpening> openings = ReadOpenings(openingsPath, settings.BoardSize, error);
   if (openings.empty()) {
-    std::fprintf(stderr, "tavrin-match: %s\n", error.c_str());
+    std::fprintf(stderr, "tavrin-tournament: %s\n", error.c_str());
     return 1;
   }
   if (games == 0) games = 2 * static_cast<int>(openings.size());
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     sgf += SgfOf(game, settings);
   }
   if (!sgfPath.empty() && !(std::ofstream(sgfPath) << sgf))
-    std::fprintf(stderr, "tavrin-match: cannot write %s\n", sgfPath.c_str());
+    std::fprintf(stderr, "tavrin-tournament: cannot write %s\n", sgfPath.c_str());
 
   const int wins = tally.Wins[0] + tally.Wins[1];
   const int losses = tally.Losses[0] + tally.Losses[1];

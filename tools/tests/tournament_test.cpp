@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/match_games.h"
-#include "tools/match_rules.h"
+#include "tools/tournament_games.h"
+#include "tools/referee.h"
 
 namespace tavrin {
 namespace {

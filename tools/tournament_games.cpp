@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-#include "tools/match_games.h"
+#include "tools/tournament_games.h"
 
 #include <algorithm>
 #include <atomic>
