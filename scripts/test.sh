@@ -116,8 +116,8 @@ build_release() {
     cmake --build build -j "$jobs"
 }
 # Sanitizers at -O1 (the usual level for them: quick tests, exact reports),
-# with line tables for the stack traces; no benchmarks or tools, which no
-# test runs (the release build compiles them). It builds beside the g++
+# with line tables for the stack traces; no benchmarks, which no test runs
+# (the release build compiles them). It builds beside the g++
 # build and the release tests at their priority: at a lower one, other
 # busy programs on the machine would starve it and the whole run.
 build_sanitized() {
