@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// The match runner's rules: the referee's board, which judges every stone an
+// The tournament's rules: the referee's board, which judges every stone an
 // engine plays (freestyle: five or more in a row wins), and the openings
 // file, read through the same referee so that no opening it accepts breaks a
 // rule.

@@ -67,7 +67,7 @@ double Ms(std::int64_t us) { return static_cast<double>(us) / 1000.0; }
 
 int main(int argc, char** argv) {
   using namespace tavrin;
-  TMatchSettings settings;
+  TTournamentSettings settings;
   std::string openingsPath, sgfPath;
   int games = 0, jobs = 1;
   bool verbose = false, badNumber = false;
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
                 game.Detail.c_str(), Ms(game.Times[0].MaxUs), Ms(game.Times[1].MaxUs));
     std::fflush(stdout);
   };
-  const std::vector<TGameRecord> records = PlayMatch(settings, openings, games, jobs, report);
+  const std::vector<TGameRecord> records = PlayTournament(settings, openings, games, jobs, report);
 
   TTally tally;
   std::string sgf;

@@ -71,7 +71,7 @@ const char* NameOf(TEnd end) {
   return "?";
 }
 
-TGameRecord PlayGame(const TMatchSettings& settings, const std::vector<Point>& opening, bool firstIsBlack) {
+TGameRecord PlayGame(const TTournamentSettings& settings, const std::vector<Point>& opening, bool firstIsBlack) {
   TGameRecord record;
   record.FirstIsBlack = firstIsBlack;
   record.OpeningStones = static_cast<int>(opening.size());
@@ -172,9 +172,9 @@ TGameRecord PlayGame(const TMatchSettings& settings, const std::vector<Point>& o
   }
 }
 
-std::vector<TGameRecord> PlayMatch(const TMatchSettings& settings, const std::vector<TOpening>& openings,
-                                   int games, int jobs,
-                                   const std::function<void(const TGameRecord&)>& finished) {
+std::vector<TGameRecord> PlayTournament(const TTournamentSettings& settings, const std::vector<TOpening>& openings,
+                                        int games, int jobs,
+                                        const std::function<void(const TGameRecord&)>& finished) {
   std::vector<TGameRecord> records(static_cast<std::size_t>(games));
   std::mutex lock;
   std::atomic<int> next{0};
@@ -195,7 +195,7 @@ std::vector<TGameRecord> PlayMatch(const TMatchSettings& settings, const std::ve
   return records;
 }
 
-std::string SgfOf(const TGameRecord& record, const TMatchSettings& settings) {
+std::string SgfOf(const TGameRecord& record, const TTournamentSettings& settings) {
   const auto text = [](std::string value) {
     std::string escaped;
     for (const char c : value) {

@@ -22,7 +22,7 @@ struct TEngineSetup {
   std::int64_t Nodes = 0;  // sent as INFO max_node when not 0
 };
 
-struct TMatchSettings {
+struct TTournamentSettings {
   std::array<TEngineSetup, 2> Engines;
   int BoardSize = 20;
   int MaxMoves = 400;             // stones on the board, the opening's too, that end a game drawn
@@ -60,17 +60,17 @@ struct TGameRecord {
 };
 
 // One game of the opening, engine 1 as black or as white.
-TGameRecord PlayGame(const TMatchSettings& settings, const std::vector<Point>& opening, bool firstIsBlack);
+TGameRecord PlayGame(const TTournamentSettings& settings, const std::vector<Point>& opening, bool firstIsBlack);
 
 // `games` games, `jobs` at a time: game g plays opening g / 2 (cycling
 // through the list) with engine 1 as black when g is even. `finished` is
 // called for each game as it ends, never for two at once. The records come
 // back in game order.
-std::vector<TGameRecord> PlayMatch(const TMatchSettings& settings, const std::vector<TOpening>& openings,
-                                   int games, int jobs,
-                                   const std::function<void(const TGameRecord&)>& finished);
+std::vector<TGameRecord> PlayTournament(const TTournamentSettings& settings, const std::vector<TOpening>& openings,
+                                        int games, int jobs,
+                                        const std::function<void(const TGameRecord&)>& finished);
 
 // The game as an SGF game tree (GM[4]); several of them make a collection.
-std::string SgfOf(const TGameRecord& record, const TMatchSettings& settings);
+std::string SgfOf(const TGameRecord& record, const TTournamentSettings& settings);
 
 }  // namespace tavrin

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// The match runner: its openings, its referee, and games against the real
+// The tournament: its openings, its referee, and games against the real
 // pbrain-tavrin and against small scripted engines that misbehave.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +24,7 @@ namespace {
 // same time.
 struct TTempFile {
   TTempFile(const std::string& name, const std::string& text, bool executable = false)
-      : Path(::testing::TempDir() + "tavrin_match_" + std::to_string(getpid()) + "_" + name) {
+      : Path(::testing::TempDir() + "tavrin_tournament_" + std::to_string(getpid()) + "_" + name) {
     std::ofstream(Path) << text;
     if (executable) chmod(Path.c_str(), 0755);
   }
@@ -34,7 +34,7 @@ struct TTempFile {
   const std::string Path;
 };
 
-TEST(MatchOpenings, LinesAreReadAsOffsetsFromTheCentre) {
+TEST(TournamentOpenings, LinesAreReadAsOffsetsFromTheCentre) {
   struct Case {
     const char* Line;
     std::vector<Point> Stones;
@@ -56,7 +56,7 @@ TEST(MatchOpenings, LinesAreReadAsOffsetsFromTheCentre) {
   EXPECT_EQ(ParseOpeningLine("1,-1", 15).Stones, (std::vector<Point>{{8, 6}}));
 }
 
-TEST(MatchOpenings, BadLinesAreRefusedWithTheReason) {
+TEST(TournamentOpenings, BadLinesAreRefusedWithTheReason) {
   struct Case {
     const char* Line;
     const char* Reason;
@@ -79,7 +79,7 @@ TEST(MatchOpenings, BadLinesAreRefusedWithTheReason) {
   }
 }
 
-TEST(MatchOpenings, AFileKeepsItsOpeningsAndNamesItsBadLine) {
+TEST(TournamentOpenings, AFileKeepsItsOpeningsAndNamesItsBadLine) {
   std::string error;
   const TTempFile good("good_openings.txt", "# balanced\n\n0,0, 1,1\n-2,3, 4,4, 5,-5\n");
   const std::vector<TOpening> openings = ReadOpenings(good.Path, 20, error);
@@ -98,7 +98,7 @@ TEST(MatchOpenings, AFileKeepsItsOpeningsAndNamesItsBadLine) {
   EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
-TEST(MatchReferee, FiveOrMoreWinsInEveryDirection) {
+TEST(Referee, FiveOrMoreWinsInEveryDirection) {
   // Black's stones in the order given, white answering far away each time;
   // the last black stone joins the line from either end or the middle.
   const std::vector<std::vector<Point>> lines = {
@@ -126,7 +126,7 @@ TEST(MatchReferee, FiveOrMoreWinsInEveryDirection) {
     EXPECT_EQ(referee.Place(cell), TVerdict::Play);
 }
 
-TEST(MatchReferee, AnIllegalMoveChangesNothing) {
+TEST(Referee, AnIllegalMoveChangesNothing) {
   TReferee referee(20);
   ASSERT_EQ(referee.Place({10, 10}), TVerdict::Play);
   for (const Point cell : {Point{10, 10}, Point{20, 3}, Point{3, -1}, Point{-1, 0}})
@@ -135,7 +135,7 @@ TEST(MatchReferee, AnIllegalMoveChangesNothing) {
   EXPECT_EQ(referee.SideToMove(), CellWhite);
 }
 
-TEST(MatchReferee, AFullBoardWithoutFiveIsADraw) {
+TEST(Referee, AFullBoardWithoutFiveIsADraw) {
   // A 5 x 5 board filled with 13 black and 12 white stones, no five of
   // either anywhere; the stones alternate in reading order of each colour.
   const char* rows[] = {"WBBBB", "BWWBB", "BBWWB", "WBWBW", "WBWWW"};
@@ -156,14 +156,14 @@ std::string Tavrin(int level, int seed) {
 }
 
 // A generous turn: only a move that never comes runs out of it.
-TMatchSettings Generous(const std::string& second) {
-  TMatchSettings settings;
+TTournamentSettings Generous(const std::string& second) {
+  TTournamentSettings settings;
   settings.Engines = {TEngineSetup{Tavrin(1, 3), 0}, TEngineSetup{second, 0}};
   settings.TurnMs = 60000;
   return settings;
 }
 
-// What the match runner did and saw, checked on every game it plays.
+// What the tournament did and saw, checked on every game it plays.
 void ExpectConsistent(const TGameRecord& game, const std::vector<Point>& opening) {
   ASSERT_GE(game.Moves.size(), opening.size());
   EXPECT_TRUE(std::equal(opening.begin(), opening.end(), game.Moves.begin()));
@@ -174,23 +174,23 @@ void ExpectConsistent(const TGameRecord& game, const std::vector<Point>& opening
     EXPECT_EQ(game.Winner, blackWon == game.FirstIsBlack ? 0 : 1);
   }
   // The record holds every stone once, by colour.
-  std::string sgf = SgfOf(game, TMatchSettings{});
+  std::string sgf = SgfOf(game, TTournamentSettings{});
   std::size_t stones = 0;
   for (std::size_t at = sgf.find(";B["); at != std::string::npos; at = sgf.find(";B[", at + 1)) ++stones;
   for (std::size_t at = sgf.find(";W["); at != std::string::npos; at = sgf.find(";W[", at + 1)) ++stones;
   EXPECT_EQ(stones, game.Moves.size());
 }
 
-TEST(MatchGames, TwoLevelsPlayBothColoursOfAnOpening) {
+TEST(TournamentGames, TwoLevelsPlayBothColoursOfAnOpening) {
   std::string error;
   const TTempFile file("one_opening.txt", "# one line\n0,0, 1,1, 1,0\n");
   const std::vector<TOpening> openings = ReadOpenings(file.Path, 20, error);
   ASSERT_EQ(openings.size(), 1u) << error;
-  TMatchSettings settings = Generous(Tavrin(2, 5));
+  TTournamentSettings settings = Generous(Tavrin(2, 5));
   settings.Engines[1].Nodes = 5000;
   int reported = 0;
   const std::vector<TGameRecord> games =
-      PlayMatch(settings, openings, 2, 2, [&](const TGameRecord&) { ++reported; });
+      PlayTournament(settings, openings, 2, 2, [&](const TGameRecord&) { ++reported; });
   EXPECT_EQ(reported, 2);
   ASSERT_EQ(games.size(), 2u);
   for (int g = 0; g < 2; ++g) {
@@ -209,9 +209,9 @@ TEST(MatchGames, TwoLevelsPlayBothColoursOfAnOpening) {
   }
 }
 
-TEST(MatchGames, TheMoveLimitDrawsAGame) {
+TEST(TournamentGames, TheMoveLimitDrawsAGame) {
   const std::vector<Point> opening = {{10, 10}, {11, 11}, {11, 10}};
-  TMatchSettings settings = Generous(Tavrin(2, 5));
+  TTournamentSettings settings = Generous(Tavrin(2, 5));
   settings.MaxMoves = 6;
   const TGameRecord game = PlayGame(settings, opening, true);
   EXPECT_EQ(game.End, TEnd::MaxMoves);
@@ -233,7 +233,7 @@ constexpr const char* FakeEngine =
     "  esac\n"
     "done\n";
 
-TEST(MatchGames, AFaultyEngineLosesAndTheFaultIsNamed) {
+TEST(TournamentGames, AFaultyEngineLosesAndTheFaultIsNamed) {
   // White moves first after the opening; engine 1 plays black.
   const std::vector<Point> opening = {{10, 10}, {11, 11}, {11, 10}};
   struct Case {
@@ -255,7 +255,7 @@ TEST(MatchGames, AFaultyEngineLosesAndTheFaultIsNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Engine);
-    TMatchSettings settings = Generous(c.Engine);
+    TTournamentSettings settings = Generous(c.Engine);
     settings.TurnMs = c.TurnMs;
     settings.MatchMs = c.MatchMs;
     settings.ToleranceMs = 0;  // the silent engine never answers: no need to wait longer
@@ -267,10 +267,10 @@ TEST(MatchGames, AFaultyEngineLosesAndTheFaultIsNamed) {
   }
 }
 
-TEST(MatchGames, TheEngineToMoveGetsTheOpeningAndItsLimits) {
+TEST(TournamentGames, TheEngineToMoveGetsTheOpeningAndItsLimits) {
   const TTempFile script("fake_engine.sh", FakeEngine, true);
   const TTempFile log("fake_engine.log", "");
-  TMatchSettings settings = Generous(script.Path + " 10,10 " + log.Path);
+  TTournamentSettings settings = Generous(script.Path + " 10,10 " + log.Path);
   settings.Engines[1].Nodes = 1234;
   PlayGame(settings, {{10, 10}, {11, 11}, {11, 10}}, true);
   std::ifstream file(log.Path);
