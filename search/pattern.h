@@ -40,6 +40,9 @@ enum class TShape : std::uint8_t {
 };
 inline constexpr int ShapeKinds = 7;
 
+// A four that is not open: one stone short of five, one way to block it.
+inline bool IsFour(TShape shape) { return shape == TShape::Four || shape == TShape::FourThree; }
+
 // The eight neighbours of a cell along one line, two bits each: the cell k
 // steps back (k = 4..1) in bits 0..7, k steps forward (k = 1..4) in bits
 // 8..15. Each is 0 empty, 1 black, 2 white, 3 off the board.

@@ -10,13 +10,13 @@
 #include "search/searcher.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
+#include <array>
 
-#include "search/control.h"
 #include "search/evaluation.h"
+#include "search/hash_table.h"
+#include "search/move_picker.h"
 #include "search/position.h"
-#include "search/ranked_cells.h"
+#include "search/search_budget.h"
 #include "search/threats.h"
 
 namespace tavrin {
@@ -30,19 +30,12 @@ constexpr int EvalLimit = Win / 4;
 constexpr int Infinity = Win + 1;
 constexpr int MaxDepth = 40;
 constexpr std::size_t ThreatCacheEntries = std::size_t{1} << 16;
-// Moves searched at a node that faces no threat, by rank; more when all of
-// them lose.
-constexpr int Branching = 14;
-constexpr int RootBranching = 40;
-// Fours in the VCF searches inside the tree, and at its leaves.
-constexpr int NodeVcfDepth = 8;
+// Fours in the VCF searches at the leaves of the tree.
 constexpr int LeafVcfDepth = 6;
 // How far past its depth a line goes on while the side to move faces an
 // open three: its defences and fours are searched to here, then the line
 // is evaluated. Mutual threes and fours otherwise branch without end.
 constexpr int QuiescenceFloor = -4;
-// Added to the rank of the moves that may stop the opponent's VCF.
-constexpr int Focus = 1 << 28;
 // Threat searches at the root: depth in threats, share of the node budget.
 constexpr int RootVctDepth = 7;
 constexpr int DefenceVctDepth = 5;
@@ -50,28 +43,8 @@ constexpr std::uint64_t UnlimitedNominal = 4'000'000;
 
 constexpr std::uint64_t WhiteToMove = 0x9d39247e33776d41ULL;
 
-enum TBound : std::uint8_t { BoundNone, BoundUpper, BoundLower, BoundExact };
-
-struct TTableEntry {
-  std::uint32_t Check = 0;
-  std::uint16_t Generation = 0;
-  std::int16_t Move = NoCell;
-  std::int32_t Score = 0;
-  std::int8_t Depth = 0;
-  std::uint8_t Bound = BoundNone;
-  std::uint16_t Spare = 0;
-};
-static_assert(sizeof(TTableEntry) == 16);
-
-std::uint64_t Mix(std::uint64_t v) {
-  v ^= v >> 33;
-  v *= 0xff51afd7ed558ccdULL;
-  v ^= v >> 33;
-  v *= 0xc4ceb9fe1a85ec53ULL;
-  v ^= v >> 33;
-  return v;
-}
-
+// A win's score counts the plies from the node it is found at in the
+// table, from the root in the search.
 int ScoreToTable(int score, int ply) {
   if (score >= WinBound) return score + ply;
   if (score <= -WinBound) return score - ply;
@@ -83,106 +56,27 @@ int ScoreFromTable(int score, int ply) {
   return score;
 }
 
-// Moves with their ranks: every cell fits.
-using TMoveList = TRankedCells<BoardSize * BoardSize>;
-
-bool IsFour(TShape shape) { return shape == TShape::Four || shape == TShape::FourThree; }
-
 }  // namespace
 
 struct TSearcher::TImpl {
-  TImpl(std::size_t tableBytes, std::uint64_t seed) : Cache(ThreatCacheEntries) {
-    Resize(tableBytes);
+  TImpl(std::size_t tableBytes, std::uint64_t seed) : Cache(ThreatCacheEntries), Table(tableBytes) {
     Reseed(seed);
   }
 
   void Reseed(std::uint64_t seed) {
-    for (int cell = 0; cell < PaddedCells; ++cell) {
-      const std::uint64_t draw = Mix(seed * 0x2545f4914f6cdd1dULL + static_cast<std::uint64_t>(cell));
-      Tie[cell] = static_cast<std::int32_t>(draw & 63);
-      Taste[cell] = static_cast<std::int32_t>((draw >> 6) & 0xffff);
-    }
+    Picker.Reseed(seed);
+    for (int cell = 0; cell < PaddedCells; ++cell)
+      VarietyDraws[cell] = static_cast<std::int32_t>((SeedDraw(seed, cell) >> 6) & 0xffff);
   }
 
   // The bonus of a first move in this search: 0 to Variety, by the seed.
-  int Bonus(int cell) const { return Variety <= 0 ? 0 : Taste[cell] % (Variety + 1); }
-
-  void Resize(std::size_t tableBytes) {
-    std::size_t entries = 1;
-    while (entries * 2 * sizeof(TTableEntry) <= tableBytes) entries *= 2;
-    Mask = entries - 1;
-    Clear();
-  }
-
-  // A table of zero bytes (no entry of any generation) from the system's
-  // zeroed pages: nothing is written now, so even a large table costs no
-  // time and takes memory only as the search reaches it.
-  void Clear() {
-    Table.reset();  // the old table goes before the new one comes
-    Table.reset(static_cast<TTableEntry*>(std::calloc(Mask + 1, sizeof(TTableEntry))));
-    if (!Table) throw std::bad_alloc();
-    Generation = 0;
-  }
-
-  // A new generation for each search: entries of earlier searches are not
-  // read, so that a search gives the same answer whatever came before it.
-  void NextGeneration() {
-    if (++Generation == 0) {
-      Clear();
-      Generation = 1;
-    }
-  }
+  int VarietyBonus(int cell) const { return Variety <= 0 ? 0 : VarietyDraws[cell] % (Variety + 1); }
 
   TSearchResult Run(const BoardGrid& board, CellCode side, const TSearchLimits& limits,
                     const std::atomic<bool>* stop);
 
   std::uint64_t Key(CellCode side) const { return Position.Hash() ^ (side == CellWhite ? WhiteToMove : 0); }
-  TTableEntry* Probe(std::uint64_t key) {
-    TTableEntry& e = Table[key & Mask];
-    return e.Generation == Generation && e.Check == static_cast<std::uint32_t>(key >> 32) ? &e : nullptr;
-  }
-  void Store(std::uint64_t key, int depth, int score, TBound bound, int move, int ply) {
-    TTableEntry& e = Table[key & Mask];
-    const bool same = e.Generation == Generation && e.Check == static_cast<std::uint32_t>(key >> 32);
-    if (e.Generation == Generation && !same && e.Depth > depth) return;
-    e.Check = static_cast<std::uint32_t>(key >> 32);
-    e.Generation = Generation;
-    e.Move = static_cast<std::int16_t>(move);
-    e.Score = ScoreToTable(score, ply);
-    e.Depth = static_cast<std::int8_t>(std::clamp(depth, -100, 100));
-    e.Bound = bound;
-  }
-
   int Evaluate(CellCode side) const { return std::clamp(tavrin::Evaluate(Position, side), -EvalLimit, EvalLimit); }
-
-  int Rank(CellCode side, int cell) const {
-    const int attack = Position.ValueAt(side, cell);
-    const int defence = Position.ValueAt(Opponent(side), cell);
-    return (attack + defence - defence / 8) * 64 + Tie[cell];
-  }
-
-  // The moves of `side` when the opponent has an open-four cell: those that
-  // take it away, and fours.
-  void ThreatenedMoves(CellCode side, TMoveList& moves) {
-    TDefenceList defences;
-    OpenFourDefences(Position, Opponent(side), Control, defences);
-    for (int i = 0; i < defences.Size; ++i) moves.Add(defences.Cells[i], Rank(side, defences.Cells[i]));
-    for (int cell : TPosition::BoardCells())
-      if (Position.IsEmpty(cell) && IsFour(Position.ShapeAt(side, cell)) && !moves.Contains(cell) &&
-          Position.Playable(cell, side))
-        moves.Add(cell, Rank(side, cell));
-  }
-
-  void QuietMoves(CellCode side, TMoveList& moves) {
-    if (Position.Restricted(side)) {
-      for (int cell : TPosition::BoardCells())
-        if (Position.IsEmpty(cell) && Position.IsNear(cell) && !Position.IsForbidden(cell))
-          moves.Add(cell, Rank(side, cell));
-      return;
-    }
-    for (int cell : TPosition::BoardCells())
-      if (Position.IsEmpty(cell) && Position.IsNear(cell)) moves.Add(cell, Rank(side, cell));
-  }
 
   // A move of `side` when nothing better is left: an empty cell it may
   // play, near the stones if there is one; any empty cell when it may play
@@ -206,16 +100,11 @@ struct TSearcher::TImpl {
   int RootIteration(int depth, CellCode side, int& bestIndex, bool& complete);
 
   TPosition Position;
-  TControl Control;
+  TSearchBudget Budget;
   TThreatCache Cache;
-  struct TFree {
-    void operator()(TTableEntry* table) const { std::free(table); }
-  };
-  std::unique_ptr<TTableEntry[], TFree> Table;
-  std::size_t Mask = 0;
-  std::uint16_t Generation = 0;
-  std::array<std::int32_t, PaddedCells> Tie{};
-  std::array<std::int32_t, PaddedCells> Taste{};
+  THashTable Table;
+  TMovePicker Picker{Position, Budget};
+  std::array<std::int32_t, PaddedCells> VarietyDraws{};
   int Variety = 0;
   TGameRules Rules;
   TMoveList RootMoves;
@@ -226,7 +115,7 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
   if (Position.ShapeCount(side, TShape::Five) > 0) return Win - ply;
   const int theirFives = Position.ShapeCount(other, TShape::Five);
   if (theirFives > 1) return -(Win - ply - 1);
-  if (ply >= MaxPly || Control.Tick()) return Evaluate(side);
+  if (ply >= MaxPly || Budget.Tick()) return Evaluate(side);
   if (theirFives == 1) {
     const int block = FindShape(Position, other, TShape::Five);
     if (!Position.Playable(block, side)) return -(Win - ply - 1);
@@ -237,7 +126,7 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
   }
   if (HasPlayable(Position, side, TShape::OpenFour)) return Win - ply - 2;
   const bool threatened = HasPlayable(Position, other, TShape::OpenFour);
-  TThreatSearch threats(Position, Control, Cache);
+  TThreatSearch threats(Position, Budget, Cache);
   const int ourFours = Position.ShapeCount(side, TShape::Four) + Position.ShapeCount(side, TShape::FourThree);
   if (depth <= QuiescenceFloor) return Evaluate(side);
   if (depth <= 0 && !threatened) {
@@ -247,7 +136,7 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
 
   const std::uint64_t key = Key(side);
   int tableMove = NoCell;
-  if (const TTableEntry* e = Probe(key)) {
+  if (const THashEntry* e = Table.Probe(key)) {
     tableMove = e->Move;
     if (e->Depth >= depth) {
       const int score = ScoreFromTable(e->Score, ply);
@@ -257,41 +146,12 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
     }
   }
   if (!threatened && ourFours > 0 && threats.Vcf(side, NodeVcfDepth)) return Win - ply - 2 * NodeVcfDepth;
-  if (Control.Aborted()) return Evaluate(side);
+  if (Budget.Aborted()) return Evaluate(side);
 
   TMoveList moves;
   // How many moves come first and are searched whatever happens.
-  int limit = 0;
-  bool focused = false;
-  if (threatened) {
-    ThreatenedMoves(side, moves);
-    if (moves.Size == 0) return -(Win - ply - 3);
-    limit = moves.Size;
-  } else {
-    QuietMoves(side, moves);
-    if (moves.Size == 0) return 0;  // a full board
-    limit = std::min(moves.Size, Branching);
-    // The opponent wins by fours if we let it: its fours and blocks, and
-    // our own fours, are where a defence can be.
-    const int theirFours = Position.ShapeCount(other, TShape::Four) + Position.ShapeCount(other, TShape::FourThree);
-    TDefenceList path;
-    if (depth >= 2 && theirFours > 0 && threats.Vcf(other, NodeVcfDepth, nullptr, &path)) {
-      focused = true;
-      for (int i = 0; i < moves.Size; ++i) {
-        const int cell = moves.Cells[i];
-        if (path.Contains(cell) || IsFour(Position.ShapeAt(side, cell))) moves.Ranks[i] += Focus;
-      }
-    }
-  }
-  if (tableMove != NoCell)
-    for (int i = 0; i < moves.Size; ++i)
-      if (moves.Cells[i] == tableMove) moves.Ranks[i] = 1 << 30;
-  moves.Sort();
-  if (focused) {
-    limit = 0;
-    while (limit < moves.Size && moves.Ranks[limit] >= Focus) ++limit;
-    limit = std::max(limit, 1);
-  }
+  const int limit = Picker.NodeMoves(side, threatened, depth, tableMove, threats, moves);
+  if (moves.Size == 0) return threatened ? -(Win - ply - 3) : 0;  // no defence, or a full board
 
   const int alphaStart = alpha;
   int best = -Infinity;
@@ -308,11 +168,11 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
       // Late quiet moves first at one ply less.
       const int reduction = (!threatened && depth >= 3 && i >= 4) ? 1 : 0;
       score = -Node(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, other);
-      if (score > alpha && !Control.Aborted())
+      if (score > alpha && !Budget.Aborted())
         score = -Node(depth - 1, -beta, -alpha, ply + 1, other);
     }
     Position.Unmake();
-    if (Control.Aborted()) return best == -Infinity ? 0 : best;
+    if (Budget.Aborted()) return best == -Infinity ? 0 : best;
     if (score > best) {
       best = score;
       bestMove = cell;
@@ -323,7 +183,7 @@ int TSearcher::TImpl::Node(int depth, int alpha, int beta, int ply, CellCode sid
     }
   }
   const TBound bound = best >= beta ? BoundLower : best > alphaStart ? BoundExact : BoundUpper;
-  Store(key, depth, best, bound, bestMove, ply);
+  Table.Store(key, depth, ScoreToTable(best, ply), bound, bestMove);
   return best;
 }
 
@@ -334,7 +194,7 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
   complete = false;
   for (int i = 0; i < RootMoves.Size; ++i) {
     // A move's worth is its score and its bonus, unless it wins or loses.
-    const int bonus = Bonus(RootMoves.Cells[i]);
+    const int bonus = VarietyBonus(RootMoves.Cells[i]);
     const auto worth = [bonus](int score) { return score >= WinBound || score <= -WinBound ? score : score + bonus; };
     Position.Make(RootMoves.Cells[i], side);
     int score;
@@ -343,10 +203,10 @@ int TSearcher::TImpl::RootIteration(int depth, CellCode side, int& bestIndex, bo
     } else {
       const int bar = std::max(alpha - bonus, -Infinity);  // the score that beats the best so far
       score = -Node(depth - 1, -bar - 1, -bar, 1, other);
-      if (score > bar && !Control.Aborted()) score = -Node(depth - 1, -Infinity, -bar, 1, other);
+      if (score > bar && !Budget.Aborted()) score = -Node(depth - 1, -Infinity, -bar, 1, other);
     }
     Position.Unmake();
-    if (Control.Aborted()) return alpha;
+    if (Budget.Aborted()) return alpha;
     if (worth(score) > alpha) {
       alpha = worth(score);
       bestIndex = i;
@@ -360,16 +220,16 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
                                     const std::atomic<bool>* stop) {
   const CellCode other = Opponent(side);
   Position.SetBoard(board, Rules);
-  Control.Start(limits.Nodes, limits.TimeMs, stop);
+  Budget.Start(limits.Nodes, limits.TimeMs, stop);
   Variety = Position.Stones() < VarietyStones ? limits.Variety : 0;
-  NextGeneration();
+  Table.NextGeneration();
   Cache.Clear();
   TSearchResult result;
   const auto finish = [&](int cell, int score, bool forced) {
     result.Move = PointOf(cell);
     result.Score = score;
     result.ForcedWin = forced;
-    result.Nodes = Control.Nodes();
+    result.Nodes = Budget.Nodes();
     return result;
   };
 
@@ -386,62 +246,50 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
     return finish(four, Win - 2, true);
 
   const std::uint64_t nominal = limits.Nodes != 0 ? limits.Nodes : UnlimitedNominal;
-  TThreatSearch threats(Position, Control, Cache);
+  TThreatSearch threats(Position, Budget, Cache);
   int first = NoCell;
   // Our own forced wins.
-  Control.StartPhase(nominal / 20, 0.05);
+  Budget.StartPhase(nominal / 20, 0.05);
   bool win = threats.Vcf(side, VcfDepth, &first);
-  Control.EndPhase();
+  Budget.EndPhase();
   if (win && first != NoCell) return finish(first, Win - 3, true);
-  if (!Control.Aborted()) {
-    Control.StartPhase(nominal / 8, 0.12);
+  if (!Budget.Aborted()) {
+    Budget.StartPhase(nominal / 8, 0.12);
     win = threats.Vct(side, RootVctDepth, &first);
-    Control.EndPhase();
+    Budget.EndPhase();
     if (win && first != NoCell) return finish(first, Win - 5, true);
   }
 
   // The candidates, fewest first when the opponent threatens.
-  RootMoves.Size = 0;
-  const bool threatened = HasPlayable(Position, other, TShape::OpenFour);
-  if (threatened)
-    ThreatenedMoves(side, RootMoves);
-  else
-    QuietMoves(side, RootMoves);
-  RootMoves.Sort();
-  if (RootMoves.Size == 0) {
-    // No move defends an open three: any move near the stones.
-    QuietMoves(side, RootMoves);
-    RootMoves.Sort();
-  }
+  Picker.RootMoves(side, HasPlayable(Position, other, TShape::OpenFour), RootMoves);
   // Black under renju may have no allowed point near the stones.
   if (RootMoves.Size == 0) return finish(AnyMove(side), 0, false);
-  if (!threatened) RootMoves.Size = std::min(RootMoves.Size, RootBranching);
   result.Move = PointOf(RootMoves.Cells[0]);
 
   // The opponent's forced wins, as if it moved now: keep the moves that
   // stop them (and our fours, which gain a move), when any does.
-  if (!Control.Aborted()) {
+  if (!Budget.Aborted()) {
     for (int kind = 0; kind < 2; ++kind) {
-      Control.StartPhase(kind == 0 ? nominal / 10 : nominal / 8, kind == 0 ? 0.1 : 0.12);
+      Budget.StartPhase(kind == 0 ? nominal / 10 : nominal / 8, kind == 0 ? 0.1 : 0.12);
       const bool theyWin = kind == 0 ? threats.Vcf(other, VcfDepth) : threats.Vct(other, DefenceVctDepth);
-      if (!theyWin || Control.Over()) {
-        Control.EndPhase();
+      if (!theyWin || Budget.Over()) {
+        Budget.EndPhase();
         continue;
       }
       TMoveList kept;
-      for (int i = 0; i < RootMoves.Size && !Control.Over(); ++i) {
+      for (int i = 0; i < RootMoves.Size && !Budget.Over(); ++i) {
         const int cell = RootMoves.Cells[i];
         bool keep = IsFour(Position.ShapeAt(side, cell));
         if (!keep) {
           Position.Make(cell, side);
-          Control.Tick();
+          Budget.Tick();
           keep = kind == 0 ? !threats.Vcf(other, VcfDepth) : !threats.Vct(other, DefenceVctDepth);
           Position.Unmake();
         }
-        if (keep && !Control.Over()) kept.Add(cell, RootMoves.Ranks[i]);
+        if (keep && !Budget.Over()) kept.Add(cell, RootMoves.Ranks[i]);
       }
-      const bool done = !Control.Over();
-      Control.EndPhase();
+      const bool done = !Budget.Over();
+      Budget.EndPhase();
       if (done && kept.Size > 0) {
         RootMoves = kept;
         result.Move = PointOf(RootMoves.Cells[0]);
@@ -452,7 +300,7 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
   }
 
   int bestIndex = 0;
-  for (int depth = 1; depth <= MaxDepth && !Control.Aborted(); ++depth) {
+  for (int depth = 1; depth <= MaxDepth && !Budget.Aborted(); ++depth) {
     bool complete = false;
     const int score = RootIteration(depth, side, bestIndex, complete);
     if (!complete) {
@@ -467,18 +315,11 @@ TSearchResult TSearcher::TImpl::Run(const BoardGrid& board, CellCode side, const
     result.Score = score;
     result.Depth = depth;
     // The best move first for the next depth, the others in their order.
-    const std::int16_t bestCell = RootMoves.Cells[bestIndex];
-    const std::int32_t bestRank = RootMoves.Ranks[bestIndex];
-    for (int i = bestIndex; i > 0; --i) {
-      RootMoves.Cells[i] = RootMoves.Cells[i - 1];
-      RootMoves.Ranks[i] = RootMoves.Ranks[i - 1];
-    }
-    RootMoves.Cells[0] = bestCell;
-    RootMoves.Ranks[0] = bestRank;
+    TMovePicker::BringToFront(RootMoves, bestIndex);
     if (score >= WinBound || score <= -WinBound || RootMoves.Size == 1) break;
   }
   result.ForcedWin = result.Score >= WinBound;
-  result.Nodes = Control.Nodes();
+  result.Nodes = Budget.Nodes();
   return result;
 }
 
@@ -487,17 +328,17 @@ TSearcher::TSearcher(std::size_t tableBytes, std::uint64_t seed)
 
 TSearcher::~TSearcher() = default;
 
-void TSearcher::Resize(std::size_t tableBytes) { impl_->Resize(tableBytes); }
+void TSearcher::Resize(std::size_t tableBytes) { impl_->Table.Resize(tableBytes); }
 
 void TSearcher::SetRules(const TGameRules& rules) { impl_->Rules = rules; }
 
 const TGameRules& TSearcher::Rules() const { return impl_->Rules; }
 
-void TSearcher::Clear() { impl_->Clear(); }
+void TSearcher::Clear() { impl_->Table.Clear(); }
 
 void TSearcher::Reseed(std::uint64_t seed) {
   impl_->Reseed(seed);
-  impl_->Clear();
+  impl_->Table.Clear();
 }
 
 TSearchResult TSearcher::Search(const BoardGrid& board, CellCode side, const TSearchLimits& limits,

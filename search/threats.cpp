@@ -24,8 +24,6 @@ int Closeness(int a, int b) {
   return d >= 5 ? 0 : 5 - d;
 }
 
-bool IsFour(TShape shape) { return shape == TShape::Four || shape == TShape::FourThree; }
-
 }  // namespace
 
 TThreatCache::TThreatCache(std::size_t entries) {
@@ -81,7 +79,7 @@ int FivePointThrough(const TPosition& position, int cell, CellCode side) {
   return NoCell;
 }
 
-void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control, TDefenceList& out) {
+void OpenFourDefences(TPosition& position, CellCode attacker, TSearchBudget& budget, TDefenceList& out) {
   const CellCode defender = Opponent(attacker);
   const int target = FindPlayable(position, attacker, TShape::OpenFour);
   if (target == NoCell) return;
@@ -99,7 +97,7 @@ void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control,
     const int cell = tried.Cells[i];
     if (!position.Playable(cell, defender)) continue;
     position.Make(cell, defender);
-    control.Tick();
+    budget.Tick();
     const bool stops = !HasPlayable(position, attacker, TShape::OpenFour);
     position.Unmake();
     if (stops) out.Add(cell);
@@ -118,14 +116,14 @@ bool TThreatSearch::Vct(CellCode attacker, int depth, int* first) {
 
 bool TThreatSearch::PlayFour(CellCode attacker, int cell, int depth, TDefenceList* path) {
   position_.Make(cell, attacker);
-  control_.Tick();
+  budget_.Tick();
   const int block = FivePointThrough(position_, cell, attacker);
   bool win = false;
   if (block != NoCell && !position_.Playable(block, Opponent(attacker))) {
     win = true;  // the defender may not block: five next move
   } else if (block != NoCell) {
     position_.Make(block, Opponent(attacker));
-    control_.Tick();
+    budget_.Tick();
     win = VcfNode(attacker, depth, nullptr, path);
     position_.Unmake();
   }
@@ -144,7 +142,7 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first, TDefenceLi
     if (path != nullptr) path->Add(FindShape(position_, attacker, TShape::Five));
     return true;
   }
-  if (control_.Over()) return false;
+  if (budget_.Over()) return false;
   if (position_.ShapeCount(defender, TShape::Five) > 0) {
     // The defender has a four: block it, and only with a four of our own.
     if (position_.ShapeCount(defender, TShape::Five) > 1) return false;
@@ -199,10 +197,10 @@ bool TThreatSearch::VcfNode(CellCode attacker, int depth, int* first, TDefenceLi
   for (int i = 0; i < moves.Size; ++i) {
     if (PlayFour(attacker, moves.Cells[i], depth - 1, path)) {
       if (first != nullptr) *first = moves.Cells[i];
-      if (!control_.Over()) cache_.Store(key, depth, true);
+      if (!budget_.Over()) cache_.Store(key, depth, true);
       return true;
     }
-    if (control_.Over()) return false;
+    if (budget_.Over()) return false;
   }
   cache_.Store(key, depth, false);
   return false;
@@ -214,14 +212,14 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
     if (first != nullptr) *first = FindShape(position_, attacker, TShape::Five);
     return true;
   }
-  if (control_.Over()) return false;
+  if (budget_.Over()) return false;
   if (position_.ShapeCount(defender, TShape::Five) > 0) {
     // Forced to block; the threats already on the board may still carry on.
     if (position_.ShapeCount(defender, TShape::Five) > 1) return false;
     const int block = FindShape(position_, defender, TShape::Five);
     if (!position_.Playable(block, attacker)) return false;
     position_.Make(block, attacker);
-    control_.Tick();
+    budget_.Tick();
     const bool win = VctReply(attacker, depth);
     position_.Unmake();
     if (win && first != nullptr) *first = block;
@@ -232,7 +230,7 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
     return true;
   }
   if (VcfNode(attacker, VctVcfDepth, first, nullptr)) return true;
-  if (depth <= 0 || control_.Over()) return false;
+  if (depth <= 0 || budget_.Over()) return false;
   const std::uint64_t key = position_.Hash() ^ VctSalt[SideIndex(attacker)];
   if (first == nullptr) {
     const int known = cache_.Probe(key, depth);
@@ -259,10 +257,10 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
   moves.Sort();
   for (int i = 0; i < moves.Size; ++i) {
     position_.Make(moves.Cells[i], attacker);
-    control_.Tick();
+    budget_.Tick();
     const bool win = VctReply(attacker, depth - 1);
     position_.Unmake();
-    if (control_.Over()) return false;
+    if (budget_.Over()) return false;
     if (win) {
       if (first != nullptr) *first = moves.Cells[i];
       cache_.Store(key, depth, true);
@@ -276,13 +274,13 @@ bool TThreatSearch::VctNode(CellCode attacker, int depth, int* first) {
 bool TThreatSearch::VctReply(CellCode attacker, int depth) {
   const CellCode defender = Opponent(attacker);
   if (position_.ShapeCount(defender, TShape::Five) > 0) return false;
-  if (control_.Over()) return false;
+  if (budget_.Over()) return false;
   if (position_.ShapeCount(attacker, TShape::Five) > 0) {
     if (position_.ShapeCount(attacker, TShape::Five) > 1) return true;
     const int block = FindShape(position_, attacker, TShape::Five);
     if (!position_.Playable(block, defender)) return true;
     position_.Make(block, defender);
-    control_.Tick();
+    budget_.Tick();
     const bool win = VctNode(attacker, depth, nullptr);
     position_.Unmake();
     return win;
@@ -290,9 +288,9 @@ bool TThreatSearch::VctReply(CellCode attacker, int depth) {
   if (!HasPlayable(position_, attacker, TShape::OpenFour)) return false;
   // A three: the defender wins first with fours of its own, or must stop it.
   if (VcfNode(defender, DefenderVcfDepth, nullptr, nullptr)) return false;
-  if (control_.Over()) return false;
+  if (budget_.Over()) return false;
   TDefenceList replies;
-  OpenFourDefences(position_, attacker, control_, replies);
+  OpenFourDefences(position_, attacker, budget_, replies);
   for (int cell : TPosition::BoardCells())
     if (position_.IsEmpty(cell) && IsFour(position_.ShapeAt(defender, cell)) && !replies.Contains(cell) &&
         position_.Playable(cell, defender))
@@ -300,10 +298,10 @@ bool TThreatSearch::VctReply(CellCode attacker, int depth) {
   if (replies.Overflow) return false;
   for (int i = 0; i < replies.Size; ++i) {
     position_.Make(replies.Cells[i], defender);
-    control_.Tick();
+    budget_.Tick();
     const bool win = VctNode(attacker, depth, nullptr);
     position_.Unmake();
-    if (!win || control_.Over()) return false;
+    if (!win || budget_.Over()) return false;
   }
   return true;
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "search/control.h"
 #include "search/position.h"
+#include "search/search_budget.h"
 
 namespace tavrin {
 
@@ -66,12 +66,12 @@ int FivePointThrough(const TPosition& position, int cell, CellCode side);
 // (the cell of an open three's open four, or where two fours meet): the
 // cells that change that cell's lines, tried one by one. The defender's own
 // fours are not among them, nor cells the defender may not play.
-void OpenFourDefences(TPosition& position, CellCode attacker, TControl& control, TDefenceList& out);
+void OpenFourDefences(TPosition& position, CellCode attacker, TSearchBudget& budget, TDefenceList& out);
 
 class TThreatSearch {
  public:
-  TThreatSearch(TPosition& position, TControl& control, TThreatCache& cache)
-      : position_(position), control_(control), cache_(cache) {}
+  TThreatSearch(TPosition& position, TSearchBudget& budget, TThreatCache& cache)
+      : position_(position), budget_(budget), cache_(cache) {}
 
   // Whether `attacker`, to move, wins by fours alone, within `depth` fours.
   // On a win, `first` gets the first four (or the five). A search cut short
@@ -91,7 +91,7 @@ class TThreatSearch {
   bool VctReply(CellCode attacker, int depth);
 
   TPosition& position_;
-  TControl& control_;
+  TSearchBudget& budget_;
   TThreatCache& cache_;
 };
 
@@ -100,5 +100,7 @@ class TThreatSearch {
 inline constexpr int VcfDepth = 24;
 inline constexpr int VctVcfDepth = 12;
 inline constexpr int DefenderVcfDepth = 10;
+// Fours in the VCF searches at the nodes inside the alpha-beta tree.
+inline constexpr int NodeVcfDepth = 8;
 
 }  // namespace tavrin

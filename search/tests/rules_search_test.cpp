@@ -30,11 +30,11 @@ TSearchResult SearchUnder(const TGameRules& rules, const BoardGrid& board, CellC
 bool VcfUnder(const TGameRules& rules, const BoardGrid& board, CellCode attacker) {
   TPosition position;
   position.SetBoard(board, rules);
-  TControl control;
+  TSearchBudget budget;
   const std::atomic<bool> stop{false};
-  control.Start(2'000'000, 0, &stop);
+  budget.Start(2'000'000, 0, &stop);
   TThreatCache cache(1 << 16);
-  return TThreatSearch(position, control, cache).Vcf(attacker, 30);
+  return TThreatSearch(position, budget, cache).Vcf(attacker, 30);
 }
 
 // The cells where a stone of `side` wins under the rules, from the rules.

@@ -48,11 +48,11 @@ CellCode PlayOut(BoardGrid board, CellCode side, int plies) {
 bool HasVcf(const BoardGrid& board, CellCode attacker) {
   TPosition position;
   position.SetBoard(board);
-  TControl control;
+  TSearchBudget budget;
   const std::atomic<bool> stop{false};
-  control.Start(2'000'000, 0, &stop);
+  budget.Start(2'000'000, 0, &stop);
   TThreatCache cache(1 << 16);
-  return TThreatSearch(position, control, cache).Vcf(attacker, 30);
+  return TThreatSearch(position, budget, cache).Vcf(attacker, 30);
 }
 
 TEST(Searcher, TakesTheTacticalMoveOfEveryPositionForBothColours) {

@@ -18,20 +18,20 @@ class ThreatSearch : public ::testing::Test {
  protected:
   void Set(const BoardGrid& board) {
     position_.SetBoard(board);
-    control_.Start(3'000'000, 0, &stop_);
+    budget_.Start(3'000'000, 0, &stop_);
     cache_.Clear();
   }
   bool Vcf(CellCode attacker, int depth) {
     cache_.Clear();
-    return TThreatSearch(position_, control_, cache_).Vcf(attacker, depth, &first_);
+    return TThreatSearch(position_, budget_, cache_).Vcf(attacker, depth, &first_);
   }
   bool Vct(CellCode attacker, int depth) {
     cache_.Clear();
-    return TThreatSearch(position_, control_, cache_).Vct(attacker, depth, &first_);
+    return TThreatSearch(position_, budget_, cache_).Vct(attacker, depth, &first_);
   }
 
   TPosition position_;
-  TControl control_;
+  TSearchBudget budget_;
   TThreatCache cache_{1 << 16};
   const std::atomic<bool> stop_{false};
   int first_ = NoCell;
@@ -89,7 +89,7 @@ TEST_F(ThreatSearch, OpenFourDefencesOfAThree) {
   for (const TCase& c : cases) {
     Set(Diagram(9, {c.Row}));
     TDefenceList defences;
-    OpenFourDefences(position_, CellWhite, control_, defences);
+    OpenFourDefences(position_, CellWhite, budget_, defences);
     std::vector<int> columns;
     for (int i = 0; i < defences.Size; ++i) {
       EXPECT_EQ(PointOf(defences.Cells[i]).Y, 9) << c.Row;

@@ -10,7 +10,7 @@
 
 namespace tavrin {
 
-class TControl {
+class TSearchBudget {
  public:
   using TClock = std::chrono::steady_clock;
 
