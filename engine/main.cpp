@@ -16,6 +16,7 @@
 
 #include "engine/brain_engine.h"
 #include "engine/line_splitter.h"
+#include "levels/levels.h"
 #include "tavrin_version.h"
 
 namespace {
@@ -47,7 +48,7 @@ constexpr std::string_view Usage =
     "Options:\n"
     "  --level N      play at level N: 1 (the default) answers at once by a\n"
     "                 chain of rules; 2, 3 and 4 search a fixed number of\n"
-    "                 positions, about 5 ms, 0.1 s and 0.5 s a move, the\n"
+    "                 positions, about {times} a move, the\n"
     "                 same move for the same position, within the manager's\n"
     "                 timeout_turn, timeout_match, time_left and max_memory;\n"
     "                 a manager's max_node replaces the number of positions\n"
@@ -57,6 +58,14 @@ constexpr std::string_view Usage =
     "                 same replies at every level\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";
+
+// The help, with the levels' usual times from their table.
+std::string UsageText() {
+  std::string text(Usage);
+  const std::string_view mark = "{times}";
+  text.replace(text.find(mark), mark.size(), tavrin::SearchingLevelsFigure(tavrin::TLevelFigure::TypicalTime));
+  return text;
+}
 
 // Writes all of the text to the descriptor; false when it cannot.
 bool WriteAll(int fd, std::string_view text) {
@@ -135,7 +144,7 @@ int main(int argc, char** argv) {
   if (argc == 2) {
     const std::string_view option = argv[1];
     if (option == "-h" || option == "--help")
-      return WriteAll(STDOUT_FILENO, Usage) ? 0 : LostOutput(errno);
+      return WriteAll(STDOUT_FILENO, UsageText()) ? 0 : LostOutput(errno);
     if (option == "-v" || option == "--version")
       return WriteAll(STDOUT_FILENO, std::string("pbrain-tavrin ") + tavrin::Version + "\n")
                  ? 0
@@ -149,7 +158,7 @@ int main(int argc, char** argv) {
     const bool known = option == "--level" || option == "--seed";
     if (!known || i + 1 >= argc || (option == "--level" ? levelGiven : seed.has_value())) {
       Refuse((known ? "option needs one value, once: " : "unknown argument: ") + std::string(option) + "\n");
-      WriteAll(STDERR_FILENO, Usage);
+      WriteAll(STDERR_FILENO, UsageText());
       return 2;
     }
     const std::string_view value = argv[i + 1];

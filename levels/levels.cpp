@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "computer/computer_move.h"
 #include "game/rules.h"
@@ -14,9 +15,9 @@ namespace tavrin {
 
 namespace {
 
-// Node budgets, so that a level plays the same everywhere: on mid-game
-// positions a few ms, 0.03 s and 0.5 s here (bench/search_bench.cpp). The
-// time caps keep a busy machine's moves as quick as promised; it then plays
+// Node budgets, so that a level plays the same everywhere, with the time
+// they take on mid-game positions here (bench/search_bench.cpp). The time
+// caps keep a busy machine's moves as quick as promised; it then plays
 // a little weaker instead of slower. The variety lets each game's seed
 // choose among opening moves within that many points of the best (some
 // 3,600 points take the side to move from even chances to three to one),
@@ -24,9 +25,9 @@ namespace {
 // level, the less it gives away for it.
 constexpr TLevel LevelTable[] = {
     {1, "初级", {}},
-    {2, "中级", {120, 2'000, 120}},
-    {3, "高级", {300, 25'000, 60}},
-    {4, "大师", {1'000, 640'000, 30}, true},
+    {2, "中级", {120, 2'000, 120}, 3},
+    {3, "高级", {300, 25'000, 60}, 30},
+    {4, "大师", {1'000, 640'000, 30}, 500, true},
 };
 static_assert(std::size(LevelTable) == HighestLevel - LowestLevel + 1);
 
@@ -52,6 +53,30 @@ bool Playable(const BoardGrid& board, const TGameRules& rules, Point p, CellCode
   return rules.Rule != TRule::Renju || side != CellBlack || ForbiddenKind(board, rules.Size, p) == TForbidden::None;
 }
 
+// A time as the documents write it: milliseconds below 10 ms ("3 ms"), else
+// seconds to the millisecond without trailing zeros ("0.03 s", "1 s").
+std::string TimeText(std::int64_t ms) {
+  if (ms < 10) return std::to_string(ms) + " ms";
+  std::string text = std::to_string(ms / 1000);
+  if (const std::int64_t rest = ms % 1000; rest != 0) {
+    std::string digits = std::to_string(1000 + rest).substr(1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    text += "." + digits;
+  }
+  return text + " s";
+}
+
+// A count with a comma between thousands: "640,000".
+std::string CountText(std::uint64_t count) {
+  const std::string digits = std::to_string(count);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
 }  // namespace
 
 std::span<const TLevel> Levels() { return LevelTable; }
@@ -64,6 +89,27 @@ std::optional<int> ParseLevel(std::string_view text) {
   for (const TLevel& level : LevelTable)
     if (text.size() == 1 && text[0] == static_cast<char>('0' + level.Number)) return level.Number;
   return std::nullopt;
+}
+
+std::string LevelFigure(const TLevel& level, TLevelFigure figure) {
+  switch (figure) {
+    case TLevelFigure::TypicalTime: return TimeText(level.TypicalMs);
+    case TLevelFigure::TimeCap: return TimeText(level.Limits.TimeMs);
+    case TLevelFigure::Nodes: return CountText(level.Limits.Nodes);
+  }
+  return {};
+}
+
+std::string SearchingLevelsFigure(TLevelFigure figure) {
+  std::vector<std::string> figures;
+  for (const TLevel& level : LevelTable)
+    if (level.Searches()) figures.push_back(LevelFigure(level, figure));
+  std::string text;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (i > 0) text += i + 1 == figures.size() ? " and " : ", ";
+    text += figures[i];
+  }
+  return text;
 }
 
 TPlayers MakeLevelPlayers(int level, TRandom& random, const TPost& post, const TGameRules& rules) {

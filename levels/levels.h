@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/board.h"
@@ -27,6 +28,10 @@ struct TLevel {
   int Number;
   std::string_view Name;  // as the game's menu shows it (UTF-8)
   TSearchLimits Limits;   // none for the chain of rules
+  // The time a move usually takes, in milliseconds: its node budget's time
+  // on bench/search_bench.cpp's mid-game positions (BM_LevelMove), as the
+  // documents and the help texts state it. 0 for the chain of rules.
+  int TypicalMs = 0;
   // Under a tournament manager's clock the level spends the time it is
   // given instead of stopping at its node budget.
   bool SpendsTheClock = false;
@@ -45,6 +50,18 @@ bool IsLevel(int number);
 const TLevel& LevelOf(int number);
 // A level written as its number ("1" to "4"); nothing for anything else.
 std::optional<int> ParseLevel(std::string_view text);
+
+// The searching levels' figures as the README, the manual pages and the
+// help texts give them, each from the table: a level's figure alone
+// ("0.03 s", "25,000") or every searching level's, the weakest first
+// ("3 ms, 0.03 s and 0.5 s").
+enum class TLevelFigure {
+  TypicalTime,  // TypicalMs
+  TimeCap,      // Limits.TimeMs
+  Nodes,        // Limits.Nodes
+};
+std::string LevelFigure(const TLevel& level, TLevelFigure figure);
+std::string SearchingLevelsFigure(TLevelFigure figure);
 
 // The players of a new game in the window: the chain of rules at level 1,
 // the searcher from level 2 up, both playing by `rules`. Chance decisions

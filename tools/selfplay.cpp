@@ -53,6 +53,8 @@ constexpr TOpening Openings[] = {
     {4, {0, 1, -1, 1}, {0, 0, -1, -2}}, {3, {0, 0, -2}, {0, 2, -2}},
 };
 constexpr int OpeningCount = sizeof(Openings) / sizeof(Openings[0]);
+// Each opening once with either level as black.
+constexpr int DefaultGames = 2 * OpeningCount;
 constexpr int Middle = BoardSize / 2 - 1;
 
 // One side of a game: a level's moves, reproducible from the seed. The
@@ -132,8 +134,8 @@ TGameEnd PlayGame(const TOpening& opening, TLevelPlayer& black, TLevelPlayer& wh
 int Usage() {
   std::fprintf(stderr,
                "usage: tavrin-selfplay --a LEVEL --b LEVEL [--games N] [--jobs N] [--seed N] [--verbose]\n"
-               "  levels %d..%d; games default 60 (each opening with either level as black)\n",
-               LowestLevel, HighestLevel);
+               "  levels %d..%d; games default %d (each of its %d openings with either level as black)\n",
+               LowestLevel, HighestLevel, DefaultGames, OpeningCount);
   return 2;
 }
 
@@ -142,7 +144,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   using namespace tavrin;
-  int levelA = 2, levelB = 1, games = 2 * OpeningCount, jobs = 1;
+  int levelA = 2, levelB = 1, games = DefaultGames, jobs = 1;
   std::uint64_t seed = 1;
   bool verbose = false;
   for (int i = 1; i < argc; ++i) {

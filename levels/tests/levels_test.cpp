@@ -27,11 +27,41 @@ TEST(Levels, EachSearchingLevelSearchesMoreWithinItsCap) {
     EXPECT_TRUE(level.Searches());
     EXPECT_GT(level.Limits.Nodes, LevelOf(level.Number - 1).Limits.Nodes) << level.Number;
     EXPECT_GT(level.Limits.TimeMs, 0) << level.Number;
+    // The usual time stated beside the cap is well within it.
+    EXPECT_GT(level.TypicalMs, LevelOf(level.Number - 1).TypicalMs) << level.Number;
+    EXPECT_LT(level.TypicalMs, level.Limits.TimeMs) << level.Number;
   }
   EXPECT_EQ(names.size(), Levels().size());
   // What the window promises a player.
   EXPECT_LE(LevelOf(3).Limits.TimeMs, 300);
   EXPECT_LE(LevelOf(4).Limits.TimeMs, 1000);
+}
+
+TEST(Levels, FiguresAreWrittenAsTheDocumentsWriteThem) {
+  struct Case {
+    int TypicalMs;
+    std::int64_t CapMs;
+    std::uint64_t Nodes;
+    const char* Typical;
+    const char* Cap;
+    const char* NodesText;
+  };
+  const Case cases[] = {
+      {3, 9, 999, "3 ms", "9 ms", "999"},
+      {10, 120, 1'000, "0.01 s", "0.12 s", "1,000"},
+      {30, 300, 25'000, "0.03 s", "0.3 s", "25,000"},
+      {500, 1'000, 640'000, "0.5 s", "1 s", "640,000"},
+      {1'005, 12'340, 1'234'567, "1.005 s", "12.34 s", "1,234,567"},
+  };
+  for (const Case& c : cases) {
+    const TLevel level{2, "x", {c.CapMs, c.Nodes, 0}, c.TypicalMs};
+    EXPECT_EQ(LevelFigure(level, TLevelFigure::TypicalTime), c.Typical);
+    EXPECT_EQ(LevelFigure(level, TLevelFigure::TimeCap), c.Cap);
+    EXPECT_EQ(LevelFigure(level, TLevelFigure::Nodes), c.NodesText);
+  }
+  // Every searching level's figure, weakest first, the last after "and".
+  const auto cap = [](int n) { return LevelFigure(LevelOf(n), TLevelFigure::TimeCap); };
+  EXPECT_EQ(SearchingLevelsFigure(TLevelFigure::TimeCap), cap(2) + ", " + cap(3) + " and " + cap(4));
 }
 
 TEST(Levels, ParseLevelTakesTheNumbersAlone) {
