@@ -9,8 +9,10 @@
 include("${FIGURES}")
 
 # Whether `text` holds `phrase`, with every run of blanks and line breaks
-# in either taken as one space: a figure wrapped over two lines counts.
+# in either taken as one space, a manual page's non-breaking one too: a
+# figure wrapped over two lines counts.
 function(expect where text phrase)
+  string(REPLACE "\\ " " " text "${text}")
   string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
   string(REGEX REPLACE "[ \t\r\n]+" " " phrase "${phrase}")
   string(FIND "${text}" "${phrase}" at)
