@@ -89,13 +89,15 @@ void BM_SearchNodesUnder(benchmark::State& state, const TNamedBoard& board, TGam
 // The same under today's rule, freestyle on 20 lines.
 void BM_SearchNodes(benchmark::State& state, const TNamedBoard& board) { BM_SearchNodesUnder(state, board, {}); }
 
-// One move at a level: the figure the level's node budget is set by.
+// One move at a level: the figure the level's node budget is set by, beside
+// the usual time the level table states for it.
 void BM_LevelMove(benchmark::State& state, const TNamedBoard& board) {
   const int level = static_cast<int>(state.range(0));
   TSearcher searcher(LevelTableBytes, 1);
   TSearchLimits limits = LevelOf(level).Limits;
   limits.TimeMs = 0;  // the node budget alone
   for (auto _ : state) benchmark::DoNotOptimize(searcher.Search(board.Board, board.Side, limits).Move);
+  state.counters["table ms"] = LevelOf(level).TypicalMs;
 }
 
 void BM_ForcedWin(benchmark::State& state, const BoardGrid& board) {

@@ -73,7 +73,7 @@ constexpr Point FarWhites[] = {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {2, 14}};
 // White answering the four stones of the double three at once.
 std::deque<Point> FourFarWhites() { return {std::begin(FarWhites), std::begin(FarWhites) + 4}; }
 
-TEST(MatchRulesTest, WhoPlaysWhichColourAndWhoOpens) {
+TEST(MatchUnderRules, WhoPlaysWhichColourAndWhoOpens) {
   struct Case {
     TGameRules Rules;
     TGameKind Kind;
@@ -139,7 +139,7 @@ TEST(MatchRulesTest, WhoPlaysWhichColourAndWhoOpens) {
   }
 }
 
-TEST(MatchRulesTest, NewPlayersAndHintsAreToldTheRules) {
+TEST(MatchUnderRules, NewPlayersAndHintsAreToldTheRules) {
   TRulesMatch m(Renju);
   TFakePlayer white, black, hints;
   m.Match.SetPlayers(white, black);
@@ -159,7 +159,7 @@ TEST(MatchRulesTest, NewPlayersAndHintsAreToldTheRules) {
   m.Match.SetHintPlayer(m.Hints);
 }
 
-TEST(MatchRulesTest, TheOpeningStoneIsDrawnInTheMiddleOfTheBoardsSize) {
+TEST(MatchUnderRules, TheOpeningStoneIsDrawnInTheMiddleOfTheBoardsSize) {
   struct Case {
     TGameRules Rules;
     std::vector<int> Draws;  // column, then row
@@ -181,7 +181,7 @@ TEST(MatchRulesTest, TheOpeningStoneIsDrawnInTheMiddleOfTheBoardsSize) {
   EXPECT_THROW(m.Match.NewGame(TGameKind::Automatic), std::logic_error);
 }
 
-TEST(MatchRulesTest, APressOnAForbiddenPointPlaysNothingUnderRenjuOnly) {
+TEST(MatchUnderRules, APressOnAForbiddenPointPlaysNothingUnderRenjuOnly) {
   for (const TGameRules& rules : {Freestyle, Standard, Renju}) {
     SCOPED_TRACE(RuleName(rules.Rule));
     TRulesMatch m(rules);
@@ -219,7 +219,7 @@ TEST(MatchRulesTest, APressOnAForbiddenPointPlaysNothingUnderRenjuOnly) {
   }
 }
 
-TEST(MatchRulesTest, TheHintIsNeverAForbiddenPoint) {
+TEST(MatchUnderRules, TheHintIsNeverAForbiddenPoint) {
   TRulesMatch m(Renju);
   m.White.AtOnce = FourFarWhites();
   for (Point p : DoubleThreeBlacks) m.Press({p});
@@ -231,7 +231,7 @@ TEST(MatchRulesTest, TheHintIsNeverAForbiddenPoint) {
   EXPECT_EQ(m.Match.Hint(), (Point{9, 7}));
 }
 
-TEST(MatchRulesTest, AForbiddenStoneOfTheComputerAsBlackLosesForBlack) {
+TEST(MatchUnderRules, AForbiddenStoneOfTheComputerAsBlackLosesForBlack) {
   TRulesMatch m(Renju);
   // Black's stones of the double three, then its forbidden point.
   m.White.AtOnce = {std::begin(DoubleThreeBlacks), std::end(DoubleThreeBlacks)};
@@ -269,7 +269,7 @@ TEST(MatchRulesTest, AForbiddenStoneOfTheComputerAsBlackLosesForBlack) {
   EXPECT_EQ(m.View.Names(), (Names{"GameEnded:full", "DrawBoard"}));
 }
 
-TEST(MatchRulesTest, AForbiddenStoneInAutomaticPlayLosesForBlack) {
+TEST(MatchUnderRules, AForbiddenStoneInAutomaticPlayLosesForBlack) {
   // Black opens on (8,5) from the draws, then plays the rest of the double
   // three and its forbidden point; white answers far away.
   TRulesMatch m(Renju, {5, 2});
@@ -290,7 +290,7 @@ TEST(MatchRulesTest, AForbiddenStoneInAutomaticPlayLosesForBlack) {
   EXPECT_EQ(m.Match.LostByForbidden(), TForbidden::None);
 }
 
-TEST(MatchRulesTest, SixInARowUnderEachRule) {
+TEST(MatchUnderRules, SixInARowUnderEachRule) {
   // Black's stones on row 7 at 3, 4, 5, 7 and 8: a stone on (6,7) makes six.
   struct Case {
     TGameRules Rules;
@@ -320,7 +320,7 @@ TEST(MatchRulesTest, SixInARowUnderEachRule) {
   }
 }
 
-TEST(MatchRulesTest, ResultMessagesFollowTheHumansColour) {
+TEST(MatchUnderRules, ResultMessagesFollowTheHumansColour) {
   // The human plays white under standard; black opens on (7,7).
   struct Case {
     const char* Name;
@@ -346,7 +346,7 @@ TEST(MatchRulesTest, ResultMessagesFollowTheHumansColour) {
   }
 }
 
-TEST(MatchRulesTest, TheBoardEndsAtItsSize) {
+TEST(MatchUnderRules, TheBoardEndsAtItsSize) {
   TRulesMatch m(Renju);
   // The human's press past line 15.
   for (Point p : {Point{15, 3}, Point{3, 15}, Point{19, 19}})
@@ -365,7 +365,7 @@ TEST(MatchRulesTest, TheBoardEndsAtItsSize) {
   EXPECT_TRUE(Shows(m.View, "Fault:对手下了无效的一步"));
 }
 
-TEST(MatchRulesTest, AFullBoardWithoutAWinEndsTheGameUndecided) {
+TEST(MatchUnderRules, AFullBoardWithoutAWinEndsTheGameUndecided) {
   // Pairs of columns alternate down each column: no line longer than two.
   TRulesMatch m(Standard);
   ForEachCell([&](int x, int y) {
