@@ -194,9 +194,9 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
   const QCommandLineOption level(
       QStringLiteral("level"),
       QStringLiteral("The computer's strength for this run, from 1 (a chain of rules that answers "
-                     "at once) to 4; levels 2, 3 and 4 search, at most %1 a move. Without it, the "
-                     "level chosen in the game's menu (Game > Level, 游戏 > 难度) plays; --level "
-                     "does not change it.")
+                     "at once) to 4; levels 2, 3 and 4 search, at most %1 a "
+                     "move. Without it, the level chosen in the game's menu (Game > Level, "
+                     "游戏 > 难度) plays; --level does not change it.")
           .arg(QString::fromStdString(SearchingLevelsFigure(TLevelFigure::TimeCap))),
       QStringLiteral("N"));
   const QCommandLineOption rule(
