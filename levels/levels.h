@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "game/board.h"
+#include "game/message.h"
 #include "game/random.h"
 #include "levels/search_player.h"
 #include "match/player.h"
@@ -25,7 +26,7 @@ namespace tavrin {
 
 struct TLevel {
   int Number;
-  std::string_view Name;  // as the game's menu shows it (UTF-8)
+  TMessageId Name;       // as the game's menu shows it
   TSearchLimits Limits;   // none for the chain of rules
   // Under a tournament manager's clock the level spends the time it is
   // given instead of stopping at its node budget.
