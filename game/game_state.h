@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+
 #include "game/board.h"
 #include "game/game_view.h"
 #include "game/message.h"

@@ -34,7 +34,7 @@ bool HasHan(const QString& text) {
 }
 
 void RemoveTranslations() {
-  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+  for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
   }
@@ -42,7 +42,7 @@ void RemoveTranslations() {
 
 QStringList TextsUnder(const QLocale& locale) {
   RemoveTranslations();
-  InstallTranslations(*qApp, locale);
+  InstallTranslations(*QCoreApplication::instance(), locale);
   return AllTexts();
 }
 
