@@ -81,8 +81,8 @@ bool MakesFive(const BoardGrid& board, int x, int y, CellCode code) {
 }
 
 TGameState::TGameState(TGameView& view)
-    : WinMessage("您赢了"),
-      LoseMessage("计算机赢了"),
+    : WinMessage(TMessageId::YouWin),
+      LoseMessage(TMessageId::ComputerWins),
       BoardRed(200),
       BoardGreen(200),
       BoardBlue(0),
@@ -108,7 +108,7 @@ bool TGameState::CheckFive(bool ShowResult) {
 
 void TGameState::Blink() {
   CheckFive(false);
-  const CellCode code = Winner == CellHuman ? CellHuman : CellComputer;
+  const CellCode code = Winner == CellBlack ? CellBlack : CellWhite;
   BlinkHidden = !BlinkHidden;
   for (int k = 0; k < 5; ++k) {
     const Point p = Along(WinStart, WinDirection, k);

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/board.h"
 #include "game/game_view.h"
+#include "game/message.h"
 #include "game/rules.h"
 
 namespace tavrin {
@@ -60,18 +60,16 @@ class TGameState {
 
   // The result message of a game that `winner`'s stones won: WinMessage for
   // the human's, LoseMessage for the computer's.
-  const std::string& ResultMessage(CellCode winner) const {
-    return winner == HumanCode ? WinMessage : LoseMessage;
-  }
+  TMessageId ResultMessage(CellCode winner) const { return winner == HumanCode ? WinMessage : LoseMessage; }
 
-  std::string WinMessage;   // shown when the human's stones win
-  std::string LoseMessage;  // shown when the computer's stones win
+  TMessageId WinMessage;   // shown when the human's stones win
+  TMessageId LoseMessage;  // shown when the computer's stones win
   std::int32_t BoardRed = 0;
   std::int32_t BoardGreen = 0;
   std::int32_t BoardBlue = 0;
   BoardGrid Board{};  // Board[x][y]
   TGameRules Rules;   // the rule and the board's size; freestyle on 20 lines
-  CellCode HumanCode = CellHuman;  // the human's stones: black unless told
+  CellCode HumanCode = CellBlack;  // the human's stones: black unless told
   bool BlinkHidden = false;
   Point WinStart;
   Direction WinDirection = DirNone;

@@ -3,7 +3,7 @@
 // What the rules need of the window that shows the game.
 #pragma once
 
-#include <string>
+#include "game/message.h"
 
 namespace tavrin {
 
@@ -15,7 +15,7 @@ class TGameView {
   // Stop the timer that makes a winning five blink.
   virtual void StopBlinkTimer() = 0;
   // Show a modal message box with one OK button and wait until it is closed.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(const TMessage& message) = 0;
 };
 
 // A view that shows nothing, for players without a window.
@@ -23,7 +23,7 @@ class TSilentView final : public TGameView {
  public:
   void DrawBoard() override {}
   void StopBlinkTimer() override {}
-  void ShowMessage(const std::string&) override {}
+  void ShowMessage(const TMessage&) override {}
 };
 
 }  // namespace tavrin

@@ -206,14 +206,14 @@ bool RunWins(TRule rule, CellCode code, int length) {
   return false;
 }
 
-std::string_view ForbiddenText(TForbidden kind) {
+std::optional<TMessageId> ForbiddenMessage(TForbidden kind) {
   switch (kind) {
-    case TForbidden::None: return {};
-    case TForbidden::DoubleThree: return "禁手：三三";
-    case TForbidden::DoubleFour: return "禁手：四四";
-    case TForbidden::Overline: return "禁手：长连";
+    case TForbidden::None: return std::nullopt;
+    case TForbidden::DoubleThree: return TMessageId::ForbiddenDoubleThree;
+    case TForbidden::DoubleFour: return TMessageId::ForbiddenDoubleFour;
+    case TForbidden::Overline: return TMessageId::ForbiddenOverline;
   }
-  return {};
+  return std::nullopt;
 }
 
 TForbidden ForbiddenKind(const BoardGrid& board, int size, Point p) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/board.h"
+#include "game/message.h"
 
 namespace tavrin {
 
@@ -89,10 +90,9 @@ struct TForbiddenPoint {
   friend bool operator==(const TForbiddenPoint&, const TForbiddenPoint&) = default;
 };
 
-// What the game says of a press on a forbidden point: "禁手：三三",
-// "禁手：四四" or "禁手：长连" (UTF-8, for the window to translate); empty
-// for None.
-std::string_view ForbiddenText(TForbidden kind);
+// What the game says of a press on a forbidden point of `kind`; nothing for
+// None.
+std::optional<TMessageId> ForbiddenMessage(TForbidden kind);
 
 // Every empty point of the board on which black may not play under renju,
 // column by column from the left, each column from the top.

@@ -24,10 +24,10 @@ namespace {
 // so that a game once won cannot simply be replayed; the stronger the
 // level, the less it gives away for it.
 constexpr TLevel LevelTable[] = {
-    {1, "初级", {}},
-    {2, "中级", {120, 2'000, 120}, 3},
-    {3, "高级", {300, 25'000, 60}, 30},
-    {4, "大师", {1'000, 640'000, 30}, 500, true},
+    {1, TMessageId::LevelBeginner, {}},
+    {2, TMessageId::LevelIntermediate, {120, 2'000, 120}, 3},
+    {3, TMessageId::LevelAdvanced, {300, 25'000, 60}, 30},
+    {4, TMessageId::LevelMaster, {1'000, 640'000, 30}, 500, true},
 };
 static_assert(std::size(LevelTable) == HighestLevel - LowestLevel + 1);
 

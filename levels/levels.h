@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "game/board.h"
+#include "game/message.h"
 #include "game/random.h"
 #include "levels/search_player.h"
 #include "match/player.h"
@@ -26,7 +27,7 @@ namespace tavrin {
 
 struct TLevel {
   int Number;
-  std::string_view Name;  // as the game's menu shows it (UTF-8)
+  TMessageId Name;       // as the game's menu shows it
   TSearchLimits Limits;   // none for the chain of rules
   // The time a move usually takes, in milliseconds: its node budget's time
   // on bench/search_bench.cpp's mid-game positions (BM_LevelMove), as the

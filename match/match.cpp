@@ -111,8 +111,8 @@ void TMatch::NewGame(TGameKind kind) {
       const int size = game_.Rules.Size;
       const int x = OpeningLow(size) + random_.Draw(OpeningSpan(size));
       const int y = OpeningLow(size) + random_.Draw(OpeningSpan(size));
-      Place({x, y}, CellHuman);
-      if (const std::optional<CellCode> next = AfterAutomaticMove(CellHuman)) Request(*next);
+      Place({x, y}, CellBlack);
+      if (const std::optional<CellCode> next = AfterAutomaticMove(CellBlack)) Request(*next);
       return;
     }
   }
@@ -180,13 +180,13 @@ void TMatch::EndOnForbidden(TForbidden kind) {
 
 void TMatch::PlayAutomaticGame() {
   mode_ = TMode::Automatic;
-  if (const std::optional<CellCode> next = AfterAutomaticMove(CellHuman)) Request(*next);
+  if (const std::optional<CellCode> next = AfterAutomaticMove(CellBlack)) Request(*next);
 }
 
 std::optional<CellCode> TMatch::AfterAutomaticMove(CellCode side) {
   // White's stone shows before the look for five; black's next stone is
   // looked for first and shows with the position before white's reply.
-  if (side == CellComputer) {
+  if (side == CellWhite) {
     listener_.DrawBoard();
     if (game_.CheckFive(false)) {
       EndAutomaticGame(true);
@@ -203,7 +203,7 @@ std::optional<CellCode> TMatch::AfterAutomaticMove(CellCode side) {
     EndAutomaticGame(false);
     return std::nullopt;
   }
-  return side == CellComputer ? CellHuman : CellComputer;
+  return Other(side);
 }
 
 void TMatch::EndAutomaticGame(bool decided) {
@@ -294,7 +294,7 @@ std::optional<CellCode> TMatch::Play(Point cell) {
   pending_ = 0;
   SetThinking(false);
   if (!OnBoardOfSize(cell, game_.Rules.Size) || game_.Board[cell.X][cell.Y] != CellEmpty) {
-    PlayerFailed(0, "对手下了无效的一步");
+    EndOnFault(TMessageId::InvalidMove);
     return std::nullopt;
   }
   if (const TForbidden kind = LosingForbidden(cell, side); kind != TForbidden::None) {
@@ -312,13 +312,17 @@ void TMatch::PlayerFailed(int requestId, const std::string& text) {
     return;
   }
   if (requestId != 0 && requestId != pending_) return;
+  EndOnFault({TMessageId::PlayerWords, text});
+}
+
+void TMatch::EndOnFault(const TMessage& why) {
   ClearHint();
   pending_ = 0;
   SetThinking(false);
   EndPlayers();
   game_.GameOver = true;
   listener_.DrawBoard();
-  listener_.PlayerFault(text);
+  listener_.PlayerFault(why);
 }
 
 // ---- Hints ----------------------------------------------------------------------------

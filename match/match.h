@@ -12,6 +12,7 @@
 
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "game/message.h"
 #include "game/move_history.h"
 #include "game/random.h"
 #include "game/rules.h"
@@ -30,8 +31,9 @@ class TMatchListener : public TGameView {
   // A player's move is awaited (true) or has arrived or been dropped (false).
   // A player that answers at once never starts thinking.
   virtual void ThinkingChanged(bool /*thinking*/) {}
-  // A player failed; the game is over. `text` is for the user.
-  virtual void PlayerFault(const std::string& text) = 0;
+  // A player failed; the game is over. `why` is for the user: a move that
+  // was no move, or the player's own words.
+  virtual void PlayerFault(const TMessage& why) = 0;
   // The hint was found, or is gone (a move, an undo, a new game).
   virtual void HintChanged() {}
   // A stone of a game against the human was placed: the human's or the
@@ -180,6 +182,8 @@ class TMatch final : private TPlayerListener {
   // loses, white wins.
   void EndOnForbidden(TForbidden kind);
   void EndAutomaticGame(bool decided);
+  // A player failed, for the reason the user is told: the game is over.
+  void EndOnFault(const TMessage& why);
   // Whether the board of the game's size has an empty cell.
   bool HasRoom() const;
   // The kind of forbidden move a stone of `side` on `cell` is, when it loses

@@ -58,7 +58,7 @@ QString Section(const QString& title, const THelpLine* lines, int count) {
 QString LevelList() {
   QStringList items;
   for (const tavrin::TLevel& level : tavrin::Levels())
-    items << QString::number(level.Number) + QLatin1Char(' ') + tavrin::GameText(level.Name);
+    items << QString::number(level.Number) + QLatin1Char(' ') + tavrin::MessageText(level.Name);
   return items.join(THelpDialog::tr("、"));
 }
 

@@ -40,7 +40,8 @@ QString BoardName(const TGameRules& rules) {
 }
 
 QString ForbiddenCaption(TForbidden kind) {
-  return kind == TForbidden::None ? QString() : GameText(ForbiddenText(kind));
+  const std::optional<TMessageId> message = ForbiddenMessage(kind);
+  return message ? MessageText(*message) : QString();
 }
 
 QString Sentence(const QString& text) { return PositionText::tr("%1。").arg(text); }

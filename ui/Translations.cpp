@@ -5,28 +5,46 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstddef>
+#include <iterator>
 
 namespace {
+
+using tavrin::TMessageId;
 
 // The compiled translations live in the program's resources.
 const char* const ResourceFolder = ":/i18n";
 
-// Texts from below the window: the results of game/, the fault of match/,
-// the levels' names of levels/, the forbidden moves of game/rules.h. They stay plain UTF-8 there and are
-// translated here, in one context.
+// The one table of the texts of the messages that the parts below the
+// window hand up by id (game/message.h), in the ids' order and in one
+// context; a player's words have no text of their own.
 constexpr const char* GameTextContext = "GameText";
-constexpr const char* GameTexts[] = {
-    QT_TRANSLATE_NOOP("GameText", "您赢了"),
-    QT_TRANSLATE_NOOP("GameText", "计算机赢了"),
-    QT_TRANSLATE_NOOP("GameText", "对手下了无效的一步"),
-    QT_TRANSLATE_NOOP("GameText", "初级"),
-    QT_TRANSLATE_NOOP("GameText", "中级"),
-    QT_TRANSLATE_NOOP("GameText", "高级"),
-    QT_TRANSLATE_NOOP("GameText", "大师"),
-    QT_TRANSLATE_NOOP("GameText", "禁手：三三"),
-    QT_TRANSLATE_NOOP("GameText", "禁手：四四"),
-    QT_TRANSLATE_NOOP("GameText", "禁手：长连"),
+struct TMessageRow {
+  TMessageId Id;
+  const char* Text;
 };
+constexpr TMessageRow MessageRows[] = {
+    {TMessageId::YouWin, QT_TRANSLATE_NOOP("GameText", "您赢了")},
+    {TMessageId::ComputerWins, QT_TRANSLATE_NOOP("GameText", "计算机赢了")},
+    {TMessageId::InvalidMove, QT_TRANSLATE_NOOP("GameText", "对手下了无效的一步")},
+    {TMessageId::LevelBeginner, QT_TRANSLATE_NOOP("GameText", "初级")},
+    {TMessageId::LevelIntermediate, QT_TRANSLATE_NOOP("GameText", "中级")},
+    {TMessageId::LevelAdvanced, QT_TRANSLATE_NOOP("GameText", "高级")},
+    {TMessageId::LevelMaster, QT_TRANSLATE_NOOP("GameText", "大师")},
+    {TMessageId::ForbiddenDoubleThree, QT_TRANSLATE_NOOP("GameText", "禁手：三三")},
+    {TMessageId::ForbiddenDoubleFour, QT_TRANSLATE_NOOP("GameText", "禁手：四四")},
+    {TMessageId::ForbiddenOverline, QT_TRANSLATE_NOOP("GameText", "禁手：长连")},
+    {TMessageId::PlayerWords, nullptr},
+};
+
+// A new id without its row, or a row out of place, stops the build.
+constexpr bool OneRowPerIdInOrder() {
+  if (std::size(MessageRows) != tavrin::MessageCount) return false;
+  for (std::size_t i = 0; i < std::size(MessageRows); ++i)
+    if (MessageRows[i].Id != static_cast<TMessageId>(i)) return false;
+  return true;
+}
+static_assert(OneRowPerIdInOrder(), "ui/Translations.cpp needs one row for each TMessageId, in order");
 
 bool Install(QCoreApplication& app, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(&app);
@@ -65,10 +83,11 @@ TLanguage InstallTranslations(QCoreApplication& app, const QLocale& locale) {
   return TLanguage::English;
 }
 
-QString GameText(std::string_view text) {
-  for (const char* known : GameTexts)
-    if (text == known) return QCoreApplication::translate(GameTextContext, known);
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QString MessageText(const TMessage& message) {
+  const auto index = static_cast<std::size_t>(message.Id);
+  if (index >= std::size(MessageRows)) return {};
+  if (const char* text = MessageRows[index].Text) return QCoreApplication::translate(GameTextContext, text);
+  return QString::fromStdString(message.Arg);
 }
 
 }  // namespace tavrin

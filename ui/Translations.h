@@ -6,7 +6,8 @@
 
 #include <QLocale>
 #include <QString>
-#include <string_view>
+
+#include "game/message.h"
 
 class QCoreApplication;
 
@@ -27,10 +28,10 @@ TLanguage TextLanguage(const QLocale& locale);
 // installed. Returns the language of the texts.
 TLanguage InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());
 
-// A text that the parts below the window hand up in Chinese (a result, a
-// level's name, a player's fault) in the language of the texts; any other
-// text (an engine's name or its own words) as it is.
-QString GameText(std::string_view text);
+// What the parts below the window hand up for the player (a result, a
+// level's name, a forbidden point, a player's fault), in the language of the
+// texts; a player's own words as they are. Empty for an id past the last.
+QString MessageText(const TMessage& message);
 
 }  // namespace tavrin
 

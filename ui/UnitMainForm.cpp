@@ -69,7 +69,7 @@ int RememberedLevel() {
   return ParseLevel(text).value_or(LowestLevel);
 }
 
-QString LevelName(int level) { return GameText(LevelOf(level).Name); }
+QString LevelName(int level) { return MessageText(LevelOf(level).Name); }
 
 // The rule kept in the settings, by its name; freestyle when none is, or
 // when the value is not a rule's name.
@@ -376,12 +376,12 @@ void TMainForm::UpdatePositionText() {
 
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
 
-void TMainForm::ShowMessage(const std::string& text) {
+void TMainForm::ShowMessage(const TMessage& message) {
   // What led to the box is said before the screen reader reads the box.
   BoardView->FlushAnnouncements();
   // A single blank keeps the title bar empty: an empty title would make the
   // window system show the program's file name there instead.
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), GameText(text),
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), MessageText(message),
                   QMessageBox::Ok, this);
   box.exec();
 }
@@ -392,9 +392,9 @@ void TMainForm::GameEnded(bool decided) {
   BoardView->Announce(DescribeTurn(Game, Turn(decided)), true);
 }
 
-void TMainForm::PlayerFault(const std::string& text) {
+void TMainForm::PlayerFault(const TMessage& why) {
   BoardView->FlushAnnouncements();
-  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), GameText(text),
+  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), MessageText(why),
                   QMessageBox::Ok, this);
   box.exec();
 }

@@ -46,9 +46,9 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // What the match asks of its window.
   void DrawBoard() override;
   void StopBlinkTimer() override;
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(const tavrin::TMessage& message) override;
   void GameEnded(bool decided) override;
-  void PlayerFault(const std::string& text) override;
+  void PlayerFault(const tavrin::TMessage& why) override;
   void ThinkingChanged(bool thinking) override;
   void HintChanged() override;
   void StonePlaced(tavrin::Point cell, tavrin::CellCode side) override;

@@ -25,12 +25,15 @@ class TEndListener final : public TMatchListener {
   QString Fault;
   void DrawBoard() override {}
   void StopBlinkTimer() override {}
-  void ShowMessage(const std::string&) override {}
+  void ShowMessage(const TMessage&) override {}
   void GameEnded(bool decided) override {
     Ended = true;
     Decided = decided;
   }
-  void PlayerFault(const std::string& text) override { Fault = QString::fromStdString(text); }
+  // The message's id and the player's words, if any.
+  void PlayerFault(const TMessage& why) override {
+    Fault = QStringLiteral("message %1: %2").arg(static_cast<int>(why.Id)).arg(QString::fromStdString(why.Arg));
+  }
 };
 
 // The answers a player gives, in order.

@@ -109,14 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, CheckFiveTest, ::testing::ValuesIn(FiveCases
 TEST(CheckFiveMessageTest, NamesTheWinnerAndWritesTheRecordAfterTheBoxCloses) {
   struct Case {
     CellCode Code;
-    const char* Text;
+    TMessageId Message;
   };
-  for (const Case& c : {Case{CellHuman, "您赢了"}, Case{CellComputer, "计算机赢了"}}) {
+  for (const Case& c : {Case{CellHuman, TMessageId::YouWin}, Case{CellComputer, TMessageId::ComputerWins}}) {
     RecordedGame g;
     Place(g.Game.Board, Line({5, 15}, DirEast, 5, c.Code));
     ASSERT_TRUE(g.Game.CheckFive(true));
     ASSERT_EQ(g.View.Names(), std::vector<std::string>{"ShowMessage"});
-    EXPECT_EQ(g.View.Calls[0].Text, c.Text);
+    EXPECT_EQ(g.View.Calls[0].Message, TMessage(c.Message));
     // While the box is open the record still holds its old values.
     EXPECT_EQ(g.View.Calls[0].Winner, CellEmpty);
     EXPECT_EQ(g.View.Calls[0].WinDirection, DirNone);
@@ -128,12 +128,12 @@ TEST(CheckFiveMessageTest, NamesTheWinnerAndWritesTheRecordAfterTheBoxCloses) {
 
 TEST(CheckFiveMessageTest, ShowsTheMessageFieldsAsTheyStand) {
   RecordedGame g;
-  g.Game.WinMessage = "black";
-  g.Game.LoseMessage = "white";
+  g.Game.WinMessage = TMessageId::ComputerWins;
+  g.Game.LoseMessage = TMessageId::YouWin;
   Place(g.Game.Board, Line({10, 0}, DirSouth, 5, CellComputer));
   ASSERT_TRUE(g.Game.CheckFive(true));
   ASSERT_EQ(g.View.Calls.size(), 1u);
-  EXPECT_EQ(g.View.Calls[0].Text, "white");
+  EXPECT_EQ(g.View.Calls[0].Message, TMessage(TMessageId::YouWin));
 }
 
 TEST(CheckFiveMessageTest, ShowsNothingWhenNotAskedOrWhenNothingIsFound) {

@@ -15,8 +15,8 @@ using testing::RecordedGame;
 
 TEST(GameStateTest, StartsWithTheCreationDefaultsAndTouchesNoView) {
   RecordedGame g;
-  EXPECT_EQ(g.Game.WinMessage, "您赢了");
-  EXPECT_EQ(g.Game.LoseMessage, "计算机赢了");
+  EXPECT_EQ(g.Game.WinMessage, TMessageId::YouWin);
+  EXPECT_EQ(g.Game.LoseMessage, TMessageId::ComputerWins);
   EXPECT_EQ(g.Game.BoardRed, 200);
   EXPECT_EQ(g.Game.BoardGreen, 200);
   EXPECT_EQ(g.Game.BoardBlue, 0);
@@ -66,8 +66,8 @@ TEST(GameStateTest, NewGameKeepsTheWinningLineColourAndMessages) {
     EXPECT_EQ(g.Game.BoardRed, 0);
     EXPECT_EQ(g.Game.BoardGreen, 128);
     EXPECT_EQ(g.Game.BoardBlue, 255);
-    EXPECT_EQ(g.Game.WinMessage, "您赢了");
-    EXPECT_EQ(g.Game.LoseMessage, "计算机赢了");
+    EXPECT_EQ(g.Game.WinMessage, TMessageId::YouWin);
+    EXPECT_EQ(g.Game.LoseMessage, TMessageId::ComputerWins);
   }
 }
 

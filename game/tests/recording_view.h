@@ -4,17 +4,19 @@
 // snapshot of the game state at the moment of the call.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "game/message.h"
 
 namespace tavrin::testing {
 
 struct ViewCall {
   std::string What;  // "DrawBoard", "StopBlinkTimer" or "ShowMessage"
-  std::string Text;  // the message, for ShowMessage
+  std::optional<TMessage> Message;  // for ShowMessage
   // The game as it stood during the call.
   BoardGrid Board{};
   bool GameOver = false;
@@ -30,9 +32,9 @@ class TRecordingView final : public TGameView {
   const TGameState* Game = nullptr;
   std::vector<ViewCall> Calls;
 
-  void DrawBoard() override { Record("DrawBoard", ""); }
-  void StopBlinkTimer() override { Record("StopBlinkTimer", ""); }
-  void ShowMessage(const std::string& text) override { Record("ShowMessage", text); }
+  void DrawBoard() override { Record("DrawBoard"); }
+  void StopBlinkTimer() override { Record("StopBlinkTimer"); }
+  void ShowMessage(const TMessage& message) override { Record("ShowMessage", message); }
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -41,10 +43,10 @@ class TRecordingView final : public TGameView {
   }
 
  private:
-  void Record(const std::string& what, const std::string& text) {
+  void Record(const std::string& what, std::optional<TMessage> message = std::nullopt) {
     ViewCall call;
     call.What = what;
-    call.Text = text;
+    call.Message = std::move(message);
     if (Game) {
       call.Board = Game->Board;
       call.GameOver = Game->GameOver;

@@ -493,11 +493,11 @@ TEST(RuleNamesTest, BoardSizesRunFrom15To20) {
   EXPECT_FALSE(IsBoardSize(21));
 }
 
-TEST(RuleNamesTest, EachForbiddenKindHasItsWords) {
-  EXPECT_EQ(ForbiddenText(TForbidden::DoubleThree), "禁手：三三");
-  EXPECT_EQ(ForbiddenText(TForbidden::DoubleFour), "禁手：四四");
-  EXPECT_EQ(ForbiddenText(TForbidden::Overline), "禁手：长连");
-  EXPECT_TRUE(ForbiddenText(TForbidden::None).empty());
+TEST(RuleNamesTest, EachForbiddenKindHasItsMessage) {
+  EXPECT_EQ(ForbiddenMessage(TForbidden::DoubleThree), TMessageId::ForbiddenDoubleThree);
+  EXPECT_EQ(ForbiddenMessage(TForbidden::DoubleFour), TMessageId::ForbiddenDoubleFour);
+  EXPECT_EQ(ForbiddenMessage(TForbidden::Overline), TMessageId::ForbiddenOverline);
+  EXPECT_EQ(ForbiddenMessage(TForbidden::None), std::nullopt);
 }
 
 }  // namespace

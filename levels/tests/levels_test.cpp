@@ -17,11 +17,10 @@ namespace {
 TEST(Levels, EachSearchingLevelSearchesMoreWithinItsCap) {
   ASSERT_EQ(static_cast<int>(Levels().size()), HighestLevel - LowestLevel + 1);
   EXPECT_FALSE(LevelOf(LowestLevel).Searches());
-  std::set<std::string_view> names;
+  std::set<TMessageId> names;
   for (const TLevel& level : Levels()) {
     EXPECT_TRUE(IsLevel(level.Number));
     EXPECT_EQ(&LevelOf(level.Number), &level);
-    EXPECT_FALSE(level.Name.empty());
     names.insert(level.Name);
     if (level.Number == LowestLevel) continue;
     EXPECT_TRUE(level.Searches());

@@ -11,10 +11,23 @@
 #include <utility>
 #include <vector>
 
+#include "game/message.h"
 #include "match/match.h"
 #include "match/player.h"
 
 namespace tavrin::testing {
+
+// A message as the records below write it: a player's own words as they
+// are, the match's own messages by their ids' names.
+inline std::string Named(const TMessage& message) {
+  switch (message.Id) {
+    case TMessageId::YouWin: return "YouWin";
+    case TMessageId::ComputerWins: return "ComputerWins";
+    case TMessageId::InvalidMove: return "InvalidMove";
+    case TMessageId::PlayerWords: return message.Arg;
+    default: return "message " + std::to_string(static_cast<int>(message.Id));
+  }
+}
 
 // Writes down every move a player chose, with its request id; a fault fails
 // the test.
@@ -80,10 +93,10 @@ class TRecordingListener final : public TMatchListener {
 
   void DrawBoard() override { Note("DrawBoard", ""); }
   void StopBlinkTimer() override { Note("StopBlinkTimer", ""); }
-  void ShowMessage(const std::string& text) override { Note("ShowMessage", text); }
+  void ShowMessage(const TMessage& message) override { Note("ShowMessage", Named(message)); }
   void GameEnded(bool decided) override { Note("GameEnded", decided ? "five" : "full"); }
   void ThinkingChanged(bool thinking) override { Note("Thinking", thinking ? "on" : "off"); }
-  void PlayerFault(const std::string& text) override { Note("Fault", text); }
+  void PlayerFault(const TMessage& why) override { Note("Fault", Named(why)); }
   void HintChanged() override { Note("Hint", Match && Match->Hint() ? "shown" : "gone"); }
   void StonePlaced(Point cell, CellCode side) override {
     Placed.push_back((side == CellHuman ? "B " : "W ") + std::to_string(cell.X) + "," +

@@ -277,8 +277,8 @@ TEST_F(MatchTest, FivesEndTheGameWithTheirMessage) {
     const char* Message;
   };
   const Case cases[] = {
-      {"the human's five", {}, {0, 0}, "您赢了"},
-      {"white's five", {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, {0, 5}, "计算机赢了"},
+      {"the human's five", {}, {0, 0}, "YouWin"},
+      {"white's five", {{0, 1}, {0, 2}, {0, 3}, {0, 4}}, {0, 5}, "ComputerWins"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -482,7 +482,7 @@ TEST_F(MatchTest, AnAnswerOnATakenCellIsAFault) {
   white.AtOnce = {{10, 10}};
   match.HumanMove({9, 9});
   EXPECT_TRUE(match.Game().GameOver);
-  EXPECT_EQ(view.Names().back(), "Fault:对手下了无效的一步");
+  EXPECT_EQ(view.Names().back(), "Fault:InvalidMove");
 }
 
 TEST_F(MatchTest, PlayersGetReadyOnlyWhileTheGameWaitsForTheHuman) {

@@ -248,7 +248,7 @@ TEST(MatchUnderRules, AForbiddenStoneOfTheComputerAsBlackLosesForBlack) {
   EXPECT_TRUE(m.Match.Game().GameOver);
   EXPECT_EQ(m.Match.Game().Winner, CellWhite);
   EXPECT_EQ(m.Match.LostByForbidden(), TForbidden::DoubleThree);
-  EXPECT_TRUE(Shows(m.View, "ShowMessage:您赢了"));
+  EXPECT_TRUE(Shows(m.View, "ShowMessage:YouWin"));
   EXPECT_EQ(m.View.Names().back(), "GameEnded:full");
   EXPECT_TRUE(Called(m.White, "EndGame"));
   EXPECT_EQ(m.Match.SideToMove(), CellEmpty);
@@ -281,8 +281,8 @@ TEST(MatchUnderRules, AForbiddenStoneInAutomaticPlayLosesForBlack) {
   EXPECT_TRUE(m.Match.Game().GameOver);
   EXPECT_EQ(m.Match.Game().Winner, CellWhite);
   EXPECT_EQ(m.Match.LostByForbidden(), TForbidden::DoubleThree);
-  EXPECT_FALSE(Shows(m.View, "ShowMessage:计算机赢了"));
-  EXPECT_FALSE(Shows(m.View, "ShowMessage:您赢了"));
+  EXPECT_FALSE(Shows(m.View, "ShowMessage:ComputerWins"));
+  EXPECT_FALSE(Shows(m.View, "ShowMessage:YouWin"));
   EXPECT_EQ(m.View.Names().back(), "GameEnded:full");
   EXPECT_TRUE(Called(m.Black, "EndGame"));
   // A new game starts with nothing lost.
@@ -314,7 +314,7 @@ TEST(MatchUnderRules, SixInARowUnderEachRule) {
     m.View.Clear();
     EXPECT_EQ(m.Match.HumanMove({6, 7}), c.Press);
     EXPECT_EQ(m.Match.Game().GameOver, c.Over);
-    EXPECT_EQ(Shows(m.View, "ShowMessage:您赢了"), c.Over);
+    EXPECT_EQ(Shows(m.View, "ShowMessage:YouWin"), c.Over);
     // Under standard white is asked for its reply.
     EXPECT_EQ(m.White.Requests.size(), asked + (c.Rules.Rule == TRule::Standard));
   }
@@ -327,7 +327,7 @@ TEST(MatchUnderRules, ResultMessagesFollowTheHumansColour) {
     bool HumanFive;  // the human's five, or else the computer's
     const char* Message;
   };
-  for (const Case& c : {Case{"the human's five", true, "您赢了"}, Case{"the computer's five", false, "计算机赢了"}}) {
+  for (const Case& c : {Case{"the human's five", true, "YouWin"}, Case{"the computer's five", false, "ComputerWins"}}) {
     SCOPED_TRACE(c.Name);
     TRulesMatch m(Standard);
     // Black's answers: a row of five on row 10 when the human plays
@@ -362,7 +362,7 @@ TEST(MatchUnderRules, TheBoardEndsAtItsSize) {
   m.White.Answer({15, 0});
   EXPECT_EQ(m.At({15, 0}), CellEmpty);
   EXPECT_TRUE(m.Match.Game().GameOver);
-  EXPECT_TRUE(Shows(m.View, "Fault:对手下了无效的一步"));
+  EXPECT_TRUE(Shows(m.View, "Fault:InvalidMove"));
 }
 
 TEST(MatchUnderRules, AFullBoardWithoutAWinEndsTheGameUndecided) {

@@ -5,6 +5,8 @@
 # no text that it lacks and none that it holds in vain, every text is
 # translated, and each translation keeps its text's placeholders (%1, %2)
 # and its menu mnemonic (&A), which the program fills in and the menu needs.
+# No text in Chinese is written below the window, where lupdate would not
+# see it: the parts there hand up message ids (game/message.h).
 # Usage: translations_test.sh TS_FILE LUPDATE
 set -euo pipefail
 ts=$1
@@ -23,6 +25,26 @@ cp "$ts" "$current"
 "$update" "$current"
 diff -u "$ts" "$current" >&2 ||
   fail "lupdate over the sources changes $ts: run ui/translations/update.sh and translate what it adds"
+
+# Strings in Chinese in the sources of every part but the window (ui/) and
+# the engine client (client/), which translate their own, outside tests.
+root=$(cd "$(dirname "$0")/../.." && pwd)
+below=()
+for folder in "$root"/*/; do
+  name=$(basename "$folder")
+  [[ -f $folder/CMakeLists.txt && $name != ui && $name != client ]] || continue
+  mapfile -t -O "${#below[@]}" below < <(find "$folder" -path '*/tests' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print)
+done
+((${#below[@]} > 0)) || fail "no sources found below the window"
+perl -CSD -Mutf8 -0777 -ne '
+  s{/\*.*?\*/}{}sg;
+  s{//[^\n]*}{}g;
+  while (m{"((?:[^"\\\n]|\\.)*)"}g) {
+    my $text = $1;
+    if ($text =~ /\p{Han}/) { print STDERR "$ARGV: \"$text\"\n"; $bad++; }
+  }
+  END { die "FAIL: texts in Chinese below the window: hand up a message id (game/message.h) instead\n" if $bad; }
+' "${below[@]}"
 
 # Each message: its text, an optional comment, its translation.
 perl -0777 -ne '

@@ -5,9 +5,9 @@
 # texts are added as unfinished, texts gone from the sources are dropped.
 # The texts are written in Simplified Chinese; the window (ui/) and the
 # engine client (client/, whose faults the window shows) hold them; the
-# parts below, which know no Qt, hand theirs up in Chinese and the window
-# lists them (ui/Translations.cpp). The file keeps no source locations, so
-# that it changes only when a text does.
+# parts below, which know no Qt, hand theirs up as ids (game/message.h) and
+# the window holds their texts (ui/Translations.cpp). The file keeps no
+# source locations, so that it changes only when a text does.
 # Usage: ui/translations/update.sh [TS_FILE] (default: ui/translations/tavrin_en.ts)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
