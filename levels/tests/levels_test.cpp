@@ -53,7 +53,7 @@ TEST(Levels, FiguresAreWrittenAsTheDocumentsWriteThem) {
       {1'005, 12'340, 1'234'567, "1.005 s", "12.34 s", "1,234,567"},
   };
   for (const Case& c : cases) {
-    const TLevel level{2, "x", {c.CapMs, c.Nodes, 0}, c.TypicalMs};
+    const TLevel level{2, TMessageId::LevelIntermediate, {c.CapMs, c.Nodes, 0}, c.TypicalMs};
     EXPECT_EQ(LevelFigure(level, TLevelFigure::TypicalTime), c.Typical);
     EXPECT_EQ(LevelFigure(level, TLevelFigure::TimeCap), c.Cap);
     EXPECT_EQ(LevelFigure(level, TLevelFigure::Nodes), c.NodesText);
