@@ -38,6 +38,9 @@ TRecordFault CheckRecord(TRecord& record) {
   if (!IsBoardSize(record.Size)) return {TRecordError::BadSize};
   const std::size_t cells = static_cast<std::size_t>(record.Size) * static_cast<std::size_t>(record.Size);
   if (record.Moves.size() > cells) return {TRecordError::TooManyMoves, 0, static_cast<int>(cells) + 1};
+  // A reason without a result is none.
+  if (record.Result.Winner == TWinner::Unknown) record.Result = {};
+  if (record.Result.Reason != TEndReason::Forbidden) record.Result.Forbidden = TForbidden::None;
 
   BoardGrid board{};
   std::optional<TRecordResult> end;  // what the stones say, once they end the game
@@ -79,9 +82,7 @@ TRecordFault CheckRecord(TRecord& record) {
   }
   // A five the stones do not hold. A forbidden move may be stated without
   // its stone (tournament managers end the game before placing it), but
-  // only as black's loss. A reason without a result is none.
-  if (stated.Winner == TWinner::Unknown) stated = {};
-  if (stated.Reason != TEndReason::Forbidden) stated.Forbidden = TForbidden::None;
+  // only as black's loss.
   if (stated.Reason == TEndReason::Five || stated.Reason == TEndReason::FullBoard ||
       (stated.Reason == TEndReason::Forbidden && stated.Winner != TWinner::White))
     return {TRecordError::ResultMismatch};

@@ -180,13 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
                    return text + ")";
                  }(),
                  {TRecordError::TooManyMoves, 1, 401}},
-        // Nesting deeper than any stack would take, in the main line and in
-        // a dropped variation.
-        TSgfCase{"deep main line", "(;SZ[15]" + Repeated("(;", 1'000'000) + "B[hh]" + Repeated(")", 1'000'001), {}},
-        TSgfCase{"deep variation",
-                 "(;SZ[15](;B[hh])" + Repeated("(;", 1'000'000) + "B[ii]" + Repeated(")", 1'000'001), {}},
-        TSgfCase{"deep and cut", "(;SZ[15]" + Repeated("(;", 1'000'000), {TRecordError::Truncated, 1}},
         TSgfCase{"a tree without a node", "(;SZ[15](B[hh]))", {TRecordError::Syntax, 1}}));
+
+// Nesting deeper than any stack would take, in the main line and in a
+// dropped variation.
+TEST(SgfTest, ReadsNestingOfAnyDepth) {
+  const TReadResult main = ReadSgf("(;SZ[15]" + Repeated("(;", 1'000'000) + "B[hh]" + Repeated(")", 1'000'001));
+  ASSERT_TRUE(main.Ok());
+  EXPECT_EQ(main.Record.Moves.size(), 1u);
+  const TReadResult variation =
+      ReadSgf("(;SZ[15](;B[hh])" + Repeated("(;", 1'000'000) + "B[ii]" + Repeated(")", 1'000'001));
+  ASSERT_TRUE(variation.Ok());
+  EXPECT_EQ(variation.Record.Moves.size(), 1u);
+  EXPECT_TRUE(variation.DroppedVariations);
+  EXPECT_EQ(ReadSgf("(;SZ[15]" + Repeated("(;", 1'000'000)).Fault, (TRecordFault{TRecordError::Truncated, 1}));
+}
 
 TEST(SgfTest, ReadsTheMainLineOfAGameTree) {
   const TReadResult read = ReadSgf("(;SZ[15]C[root];B[hh]C[one](;W[ii];B[jj](;W[kk])(;W[aa]))(;W[ab]C[gone]))");
