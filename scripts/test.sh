@@ -9,7 +9,7 @@ With no option, the full run, each stage timed:
   1. g++ release build (warnings as errors) of everything, in build/, and
      beside it the start of a clang build under
      AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors)
-     of everything and of the engine's fuzz target, in build-sanitize/;
+     of everything and of the fuzz targets, in build-sanitize/;
   2. every test of the release build, the end-to-end ones in a real X
      server among them, while the clang build goes on and the Debian
      package is built and checked by scripts/package.sh (lintian, the
@@ -17,7 +17,7 @@ With no option, the full run, each stage timed:
      package's build runs no tests, since they run here on the same
      sources;
   3. every test once more in the sanitized build, while beside them the
-     fuzz target runs for a minute.
+     fuzz targets run for a minute.
 Tests mostly wait (for windows, engines, timeouts): what runs beside them
 takes the cores they leave idle.
 
