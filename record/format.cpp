@@ -5,6 +5,7 @@
 #include "record/move_list.h"
 #include "record/psq.h"
 #include "record/sgf.h"
+#include "record/text.h"
 
 namespace tavrin {
 
@@ -12,8 +13,8 @@ namespace {
 
 std::string_view Content(std::string_view bytes) {
   bytes = WithoutByteOrderMark(bytes);
-  const std::size_t first = bytes.find_first_not_of(" \t\r\n\f\v");
-  return first == std::string_view::npos ? std::string_view() : bytes.substr(first);
+  while (!bytes.empty() && record_text::IsBlank(bytes.front())) bytes.remove_prefix(1);
+  return bytes;
 }
 
 }  // namespace

@@ -5,14 +5,13 @@
 #include <cstddef>
 
 #include "game/cell_name.h"
+#include "record/text.h"
 
 namespace tavrin {
 
 namespace {
 
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == ',';
-}
+bool IsSeparator(char c) { return record_text::IsBlank(c) || c == ','; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -2,43 +2,27 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "record/psq.h"
 
-#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <vector>
+
+#include "record/text.h"
 
 namespace tavrin {
 
 namespace {
 
+using record_text::Trim;
+using record_text::WholeNumber;
+
 constexpr std::string_view Header = "Piskvorky";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// A whole number, with a minus sign or not; `overflow` says that it was one
-// but too large.
-std::optional<int> Number(std::string_view text, bool& overflow) {
-  text = Trim(text);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (end != text.data() + text.size() || text.empty()) return std::nullopt;
-  if (error == std::errc::result_out_of_range) overflow = true;
-  if (error != std::errc()) return std::nullopt;
-  return value;
-}
-
 // The numbers of a line of two or three comma-separated whole numbers.
-std::optional<std::vector<int>> Numbers(std::string_view line, bool& overflow) {
+std::optional<std::vector<int>> Numbers(std::string_view line, bool& tooLarge) {
   std::vector<int> numbers;
   for (;;) {
     const std::size_t comma = line.find(',');
-    const std::optional<int> number = Number(line.substr(0, comma), overflow);
+    const std::optional<int> number = WholeNumber(line.substr(0, comma), &tooLarge);
     if (!number || numbers.size() == 3) return std::nullopt;
     numbers.push_back(*number);
     if (comma == std::string_view::npos) break;
@@ -76,14 +60,11 @@ TReadResult ReadPsq(std::string_view text, const TReadOptions& options) {
   header = Trim(header.substr(Header.size()));
   const std::size_t times = header.find('x');
   const std::size_t comma = header.find(',');
-  bool overflow = false;
-  const std::optional<int> width = Number(header.substr(0, times), overflow);
+  const std::optional<int> width = WholeNumber(header.substr(0, times));
   const std::optional<int> height =
       times == std::string_view::npos ? std::nullopt
-                                      : Number(header.substr(times + 1, comma == std::string_view::npos
-                                                                            ? comma
-                                                                            : comma - times - 1),
-                                               overflow);
+                                      : WholeNumber(header.substr(
+                                            times + 1, comma == std::string_view::npos ? comma : comma - times - 1));
   if (!width || !height) {
     read.Fault = {TRecordError::Syntax, headerLine};
     return read;
@@ -113,7 +94,7 @@ TReadResult ReadPsq(std::string_view text, const TReadOptions& options) {
     record.Moves.push_back({{(*move)[0] - 1, (*move)[1] - 1}, {}});
   }
   if (at + 2 < lines.size() && !lines[at].empty() && !lines[at + 1].empty() &&
-      Number(lines[at + 2], overflow)) {
+      WholeNumber(lines[at + 2])) {
     record.Black.Name = lines[at];
     record.White.Name = lines[at + 1];
   }

@@ -4,13 +4,9 @@
 
 #include <algorithm>
 
+#include "record/text.h"
+
 namespace tavrin {
-
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-}  // namespace
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
   constexpr std::string_view Mark = "\xEF\xBB\xBF";
@@ -20,7 +16,7 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
 
 TRecordFault ScreenInput(std::string_view bytes) {
   if (bytes.size() > MaxRecordBytes) return {TRecordError::TooLarge};
-  if (std::all_of(bytes.begin(), bytes.end(), IsBlank)) return {TRecordError::Empty};
+  if (std::all_of(bytes.begin(), bytes.end(), record_text::IsBlank)) return {TRecordError::Empty};
   return {};
 }
 

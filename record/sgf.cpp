@@ -3,13 +3,18 @@
 #include "record/sgf.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <utility>
+
+#include "record/text.h"
 
 namespace tavrin {
 
 namespace {
+
+using record_text::IsBlank;
+using record_text::Trim;
+using record_text::WholeNumber;
 
 // The player kinds in the private properties BK and WK, which other
 // readers skip.
@@ -19,8 +24,6 @@ constexpr std::array<std::pair<TPlayerKind, std::string_view>, 3> KindNames = {{
     {TPlayerKind::Engine, "engine"},
 }};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower)
@@ -28,24 +31,11 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::optional<TRule> RuleOfSgf(std::string_view value) {
   value = Trim(value);
-  if (const std::optional<int> code = Number(value)) return RuleOfCode(*code);
+  if (const std::optional<int> code = WholeNumber(value)) return RuleOfCode(*code);
   const std::string word = Lower(value);
   if (word == "gomoku") return TRule::Freestyle;
   return RuleOfName(word);
@@ -265,8 +255,8 @@ class TSgfScanner {
       // SZ[15] or a square SZ[15:15].
       const std::string_view size = Trim(value);
       const std::size_t colon = size.find(':');
-      const std::optional<int> width = Number(size.substr(0, colon));
-      if (!width || (colon != std::string_view::npos && Number(size.substr(colon + 1)) != width) ||
+      const std::optional<int> width = WholeNumber(size.substr(0, colon));
+      if (!width || (colon != std::string_view::npos && WholeNumber(size.substr(colon + 1)) != width) ||
           !IsBoardSize(*width))
         return {TRecordError::BadSize, line};
       record.Size = *width;
