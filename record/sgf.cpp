@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "record/text.h"
 
@@ -85,6 +86,8 @@ class TSgfScanner {
   explicit TSgfScanner(std::string_view text) : text_(text) {}
 
   bool AtEnd() const { return at_ >= text_.size(); }
+  // The line of each move read, for the faults CheckRecord finds.
+  const std::vector<int>& MoveLines() const { return moveLines_; }
   char Peek() const { return text_[at_]; }
   int Line() const { return line_; }
 
@@ -242,6 +245,7 @@ class TSgfScanner {
       if (record.Moves.size() >= static_cast<std::size_t>(MaxBoardSize * MaxBoardSize))
         return {TRecordError::TooManyMoves, line, number};
       record.Moves.push_back({{value[0] - 'a', value[1] - 'a'}, {}});
+      moveLines_.push_back(line);
       moved = true;
       return {};
     }
@@ -288,6 +292,7 @@ class TSgfScanner {
   std::string_view text_;
   std::size_t at_ = 0;
   int line_ = 1;
+  std::vector<int> moveLines_;
 };
 
 std::string Escaped(std::string_view text) {
@@ -362,6 +367,9 @@ TReadResult ReadSgf(std::string_view text, const TReadOptions& options) {
   }
   if (!read.Record.Rule) read.Record.Rule = options.Rule;
   read.Fault = CheckRecord(read.Record);
+  const std::vector<int>& lines = scanner.MoveLines();
+  if (read.Fault.Move > 0 && read.Fault.Move <= static_cast<int>(lines.size()))
+    read.Fault.Line = lines[static_cast<std::size_t>(read.Fault.Move) - 1];
   return read;
 }
 
