@@ -152,7 +152,8 @@ TEST(ReadRecordTest, ReadsEachFormatAlike) {
   fifteen.Size = 15;
   const TRecord expected = Game(TRule::Renju, 15, "H8 I9 J10");
   for (const char* text : {"(;GM[4]SZ[15]RU[4];B[hh];W[ig];B[jf])", "Piskvorky 15x15, 11:11, 0\n8,8,0\n9,7,0\n10,6,0\n",
-                           "h8 i9 j10"}) {
+                           "h8 i9 j10", "\xEF\xBB\xBF\n(;SZ[15];B[hh];W[ig];B[jf])", "\xEF\xBB\xBFPiskvorky 15x15\n8,8\n9,7\n10,6",
+                           "\xEF\xBB\xBF h8i9j10"}) {
     const TReadResult read = ReadRecord(text, fifteen);
     ASSERT_TRUE(read.Ok()) << text;
     EXPECT_EQ(read.Record.Moves, expected.Moves) << text;

@@ -103,6 +103,7 @@ TEST(SgfTest, ReadsEveryGameOfATournamentManagersMatch) {
         EXPECT_EQ(record.Moves[i].Comment == "opening move", i < opening[game]) << "move " << i + 1;
       EXPECT_EQ(record.Black.Name, winners[game] == 'B' ? "level2" : "level1");  // level 2 won every game
       EXPECT_FALSE(record.Date.empty());
+      EXPECT_EQ(ReadSgf(WriteSgf(record)).Record, record);
     }
   }
 }
