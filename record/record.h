@@ -60,7 +60,7 @@ struct TRecord {
   // Nothing where the file names no rule (a .psq file of 15 lines, a move
   // list): the caller supplies it and runs CheckRecord again.
   std::optional<TRule> Rule;
-  int Size = MinBoardSize;
+  int Size = BoardSize;
   std::vector<TRecordMove> Moves;
   TRecordPlayer Black;
   TRecordPlayer White;

@@ -348,7 +348,7 @@ TReadResult ReadSgf(std::string_view text, const TReadOptions& options) {
   bool found = false;
   while (!scanner.AtEnd() && scanner.Peek() == '(') {
     if (read.Games == options.Game) {
-      read.Record.Rule = std::nullopt;
+      read.Record.Size = MinBoardSize;  // the usual board of files that name none
       read.Fault = scanner.ReadTree(read.Record, read.DroppedVariations);
       if (!read.Ok()) return read;
       found = true;
