@@ -9,7 +9,7 @@ With no option, the full run, each stage timed:
   1. g++ release build (warnings as errors) of everything, in build/, and
      beside it the start of a clang build under
      AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors)
-     of everything and of the engine's fuzz target, in build-sanitize/;
+     of everything and of the fuzz targets, in build-sanitize/;
   2. every test of the release build, the end-to-end ones in a real X
      server among them, while the clang build goes on and the Debian
      package is built and checked by scripts/package.sh (lintian, the
@@ -17,7 +17,7 @@ With no option, the full run, each stage timed:
      package's build runs no tests, since they run here on the same
      sources;
   3. every test once more in the sanitized build, while beside them the
-     fuzz target runs for a minute.
+     fuzz targets run for a minute.
 Tests mostly wait (for windows, engines, timeouts): what runs beside them
 takes the cores they leave idle.
 
@@ -158,16 +158,22 @@ stage "g++ release: every test | clang build | Debian package" release_tests_bes
 # sanitized tests, which mostly wait. It starts from the committed seed
 # corpus copied to a scratch folder, so the run never writes into the tree.
 # Anything it finds fails the script; the input that shows it is kept in
-# build-sanitize/findings.
+# build-sanitize/findings. The record readers' target runs beside it, as
+# long, from its own corpus.
 sanitized_tests_beside_fuzzing() {
   mkdir -p "$logs/corpus" build-sanitize/findings
   cp engine/fuzz/corpus/* "$logs/corpus"/
   beside fuzz nice -n 10 build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
+  mkdir -p "$logs/record-corpus" && cp record/fuzz/corpus/* "$logs/record-corpus"/
+  beside record-fuzz nice -n 10 build-sanitize/record/fuzz/record_fuzz -max_total_time=60 -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/record-corpus"
   env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
   echo "-- fuzz target"
   await fuzz 12
+  echo "-- record readers' fuzz target"
+  await record-fuzz 12
   echo "-- Debian package and its checks"
   await package 30
 }

@@ -25,6 +25,25 @@ TEST_P(NameOfCellTest, ColumnLetterFromTheLeftRowNumberFromTheBottom) {
   EXPECT_EQ(NameOfCell(GetParam().Cell, GetParam().Size), GetParam().Name);
 }
 
+// A name read back gives its cell again, in either case; a cell off the
+// board has no name to read.
+TEST_P(NameOfCellTest, ReadsBackToTheSameCell) {
+  const NameCase& c = GetParam();
+  if (c.Name.empty()) return;
+  EXPECT_EQ(CellOfName(c.Name, c.Size), c.Cell);
+  std::string lower = c.Name;
+  lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  EXPECT_EQ(CellOfName(lower, c.Size), c.Cell);
+}
+
+TEST(CellOfNameTest, RefusesWhatNamesNoCellOfThatBoard) {
+  for (const char* name : {"", "A", "8", "A0", "A08", "A21", "U1", "@5", "[5", "AA1", "A1x", "A-1", "A100"})
+    EXPECT_EQ(CellOfName(name), std::nullopt) << name;
+  EXPECT_EQ(CellOfName("P1", 15), std::nullopt);
+  EXPECT_EQ(CellOfName("A16", 15), std::nullopt);
+  EXPECT_EQ(CellOfName("A16", 16), (Point{0, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cells, NameOfCellTest,
     ::testing::Values(NameCase{{0, 0}, "A20"}, NameCase{{19, 19}, "T1"},
