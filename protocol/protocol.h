@@ -43,7 +43,8 @@ enum class TCommandKind : std::uint8_t {
 };
 
 // A command line: its kind, its first word upper-cased, and the rest of the
-// line with the blanks around it cut off.
+// line with the blanks around it cut off. The views here and in the other
+// readers below look into the text read, which must outlive them.
 struct TCommand {
   TCommandKind Kind = TCommandKind::Unknown;
   std::string Word;

@@ -162,7 +162,8 @@ TEST(Protocol, WritesCommandsAndReplies) {
 // What one side writes, the other reads back the same.
 TEST(Protocol, ReadsWhatItWrites) {
   for (const Point cell : {Point{0, 0}, Point{19, 19}, Point{3, 14}}) {
-    const TCommand turn = ReadCommand(CommandLine(TCommandKind::Turn, cell));
+    const std::string line = CommandLine(TCommandKind::Turn, cell);
+    const TCommand turn = ReadCommand(line);
     EXPECT_EQ(turn.Kind, TCommandKind::Turn);
     EXPECT_EQ(ReadCell(turn.Args), cell);
     const TReply move = ReadReply(CellText(cell));
