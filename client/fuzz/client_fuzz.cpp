@@ -219,6 +219,21 @@ TOutcome Expected(const std::vector<TCut>& lines) {
   return {false, {}, phase == Start ? EngineFault::CannotStart : EngineFault::Died};
 }
 
+std::string Told(const TOutcome& outcome) {
+  if (outcome.Moved) return "the move " + std::to_string(outcome.Cell.X) + "," + std::to_string(outcome.Cell.Y);
+  switch (outcome.Fault) {
+    case EngineFault::CannotStart: return "CannotStart";
+    case EngineFault::StartRefused: return "StartRefused";
+    case EngineFault::EngineError: return "EngineError";
+    case EngineFault::Garbage: return "Garbage";
+    case EngineFault::InvalidMove: return "InvalidMove";
+    case EngineFault::Timeout: return "Timeout";
+    case EngineFault::Died: return "Died";
+    case EngineFault::LostCommand: return "LostCommand";
+  }
+  return "?";
+}
+
 // The file the engine's output is written to, in a folder removed at exit;
 // the application lives as long as the process.
 const QString& OutputPath() {
@@ -285,10 +300,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ended || !first) Fail("the run ended without a fault");
   if (first->Moved != expected.Moved || (expected.Moved && !(first->Cell == expected.Cell)) ||
       (!expected.Moved && first->Fault != expected.Fault)) {
-    std::fprintf(stderr, "client_fuzz: expected %s %d, got %s %d\n", expected.Moved ? "move" : "fault",
-                 expected.Moved ? expected.Cell.X * 100 + expected.Cell.Y : static_cast<int>(expected.Fault),
-                 first->Moved ? "move" : "fault",
-                 first->Moved ? first->Cell.X * 100 + first->Cell.Y : static_cast<int>(first->Fault));
+    std::fprintf(stderr, "client_fuzz: expected %s, got %s\n", Told(expected).c_str(), Told(*first).c_str());
     Fail("the client read the engine's output otherwise than the checker");
   }
   return 0;
