@@ -6,16 +6,19 @@
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <csignal>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <sys/prctl.h>
 
 #include "game/rules.h"
 #include "game/cell_name.h"
+#include "protocol/protocol.h"
 
 namespace tavrin {
 
@@ -25,12 +28,14 @@ Q_LOGGING_CATEGORY(lcEngine, "tavrin.engine", QtWarningMsg)
 
 namespace {
 
+using protocol::TCommandKind;
+using protocol::TReplyKind;
+
 constexpr int EndGraceMs = 1000;       // from END to the kill
-// A reply line may hold this many bytes, its line end not counted, as the
-// lines pbrain-tavrin takes; a longer one is garbage and is not kept.
-constexpr qsizetype MaxLineBytes = 64 * 1024;
 constexpr qint64 ReadChunkBytes = 16 * 1024;  // taken from the engine's output at a time
-constexpr qsizetype GarbageWordsBytes = 80;  // of a too long line, shown as its words
+// A reply line longer than the protocol's limit is garbage; this much of
+// its start is shown as its words.
+constexpr std::size_t GarbageWordsBytes = 80;
 constexpr qint64 MatchTimeMs = 1000000000;  // no limit on the whole match, in effect
 constexpr int MaxWordsChars = 200;     // of the engine's words shown to the user
 constexpr int MaxNameChars = 60;       // of the engine's name
@@ -40,53 +45,41 @@ class EngineFaultText {
   Q_DECLARE_TR_FUNCTIONS(EngineFaultText)
 };
 
-QByteArray Line(const QByteArray& text) { return text + "\r\n"; }
+// Command lines as one text to write, each with its line end.
+QByteArray Lines(const std::vector<std::string>& lines) { return QByteArray::fromStdString(protocol::Joined(lines)); }
+QByteArray Line(const std::string& line) { return Lines({line}); }
 
-// The first word of a reply line, for matching keywords.
-QByteArray FirstWord(const QByteArray& line) {
-  const qsizetype space = line.indexOf(' ');
-  return (space < 0 ? line : line.left(space)).toUpper();
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
+QString Text(std::string_view bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
 // What the engine said: the text after ERROR or UNKNOWN, else the whole line.
 QString WordsOf(const QByteArray& line) {
-  const QByteArray word = FirstWord(line);
-  QByteArray rest = line;
-  if (word == "ERROR" || word == "UNKNOWN") {
-    rest = line.mid(word.size()).trimmed();
-    if (rest.isEmpty()) rest = line;
-  }
-  return QString::fromUtf8(rest);
-}
-
-// Whether the unfinished line `partial` is already longer than a line may
-// be. One byte more is allowed while it is the CR of a CR LF line end.
-bool TooLong(const QByteArray& partial) {
-  return partial.size() > MaxLineBytes + 1 ||
-         (partial.size() == MaxLineBytes + 1 && !partial.endsWith('\r'));
+  const protocol::TReply reply = protocol::ReadReply(View(line));
+  const bool refusal = reply.Kind == TReplyKind::Error || reply.Kind == TReplyKind::Unknown;
+  return refusal && !reply.Words.empty() ? Text(reply.Words) : QString::fromUtf8(line);
 }
 
 // The engine's name from its answer to ABOUT (name="Rapfi", version=...),
 // or nothing when the answer has none.
 QString NameIn(const QByteArray& about) {
-  static const QRegularExpression name(QStringLiteral(R"re((?:^|[\s,])name\s*=\s*"([^"]*)")re"),
-                                       QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = name.match(QString::fromUtf8(about));
-  return match.hasMatch() ? match.captured(1).trimmed().left(MaxNameChars) : QString();
+  const std::optional<std::string_view> name = protocol::AboutField(View(about), "name");
+  return name ? Text(*name).trimmed().left(MaxNameChars) : QString();
 }
 
 // The name of a cell of a board of `size` lines, as the board shows it.
 QString CellName(Point cell, int size) { return QString::fromStdString(NameOfCell(cell, size)); }
 
+// The board's stones, column by column, those of `side` the engine's own.
 QByteArray BoardBlock(const BoardGrid& board, CellCode side) {
-  QByteArray text = Line("BOARD");
+  std::vector<protocol::TStone> stones;
   ForEachCell([&](int x, int y) {
     const CellCode code = board[x][y];
-    if (code == CellEmpty) return;
-    text += Line(QByteArray::number(x) + ',' + QByteArray::number(y) + ',' +
-                 (code == side ? '1' : '2'));
+    if (code != CellEmpty)
+      stones.push_back({{x, y}, code == side ? protocol::OwnStone : protocol::OpponentStone});
   });
-  return text + Line("DONE");
+  return Lines(protocol::BoardBlock(stones));
 }
 
 }  // namespace
@@ -163,7 +156,8 @@ void TEngineClient::NewGame() {
   } else {
     // Drop the old game's moves not sent yet; a START still waiting stays.
     std::erase_if(queue_, [](const Command& c) { return c.Reply == Await::Move; });
-    if (gameSent_ && awaiting_ == Await::Nothing) Queue({Line("RESTART"), Await::RestartOk});
+    if (gameSent_ && awaiting_ == Await::Nothing)
+      Queue({Line(protocol::CommandLine(TCommandKind::Restart)), Await::RestartOk});
   }
   SendNext();
 }
@@ -192,9 +186,9 @@ bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
   const std::optional<Point> turn = OpponentStone(board, side);
   QByteArray text;
   if (!told_ && board == BoardGrid{}) {
-    text = Line("BEGIN");
+    text = Line(protocol::CommandLine(TCommandKind::Begin));
   } else if (turn && (!told_ || engineSide_ == side)) {
-    text = Line("TURN " + QByteArray::number(turn->X) + ',' + QByteArray::number(turn->Y));
+    text = Line(protocol::CommandLine(TCommandKind::Turn, *turn));
   } else {
     text = BoardBlock(board, side);
   }
@@ -229,7 +223,7 @@ void TEngineClient::Launch() {
   gameSent_ = false;
   awaiting_ = Await::Nothing;
   launched_ = settings_.Rules;
-  queue_.push_front({Line("START " + QByteArray::number(launched_.Size)), Await::StartOk});
+  queue_.push_front({Line(protocol::CommandLine(TCommandKind::Start, launched_.Size)), Await::StartOk});
 
   process_ = new QProcess(this);
   process_->setProgram(settings_.Program);
@@ -304,23 +298,21 @@ void TEngineClient::ReadReplies() {
   char chunk[ReadChunkBytes];
   qint64 got = 0;
   while (current() && (got = process_->read(chunk, ReadChunkBytes)) > 0) {
-    QByteArrayView bytes(chunk, got);
-    while (current() && !bytes.isEmpty()) {
-      const qsizetype end = bytes.indexOf('\n');
-      partial_ += end < 0 ? bytes : bytes.first(end);
-      if (TooLong(partial_))
-        return Fail(EngineFault::Garbage, QString::fromUtf8(partial_.first(GarbageWordsBytes)));
-      if (end < 0) break;
-      bytes = bytes.sliced(end + 1);
-      HandleLine(std::exchange(partial_, {}).trimmed());
+    std::string_view rest(chunk, static_cast<std::size_t>(got));
+    while (current() && !rest.empty()) {
+      rest = reader_.Take(rest);
+      const std::optional<protocol::TLine> line = reader_.Next();
+      if (line && line->TooLong)
+        return Fail(EngineFault::Garbage, Text(std::string_view(line->Text).substr(0, GarbageWordsBytes)));
+      if (line) HandleLine(QByteArray::fromStdString(line->Text).trimmed());
     }
   }
 }
 
 void TEngineClient::HandleLine(const QByteArray& line) {
   if (line.isEmpty()) return;
-  const QByteArray word = FirstWord(line);
-  if (word == "MESSAGE" || word == "DEBUG") {
+  const TReplyKind kind = protocol::ReadReply(View(line)).Kind;
+  if (kind == TReplyKind::Message || kind == TReplyKind::Debug) {
     qCDebug(lcEngine, "%s", line.constData());
     return;
   }
@@ -337,16 +329,17 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       qCDebug(lcEngine, "unasked: %s", line.constData());
       return;
     case Await::StartOk:
-      if (word != "OK") return Fail(EngineFault::StartRefused, WordsOf(line));
+      if (kind != TReplyKind::Ok) return Fail(EngineFault::StartRefused, WordsOf(line));
       ready_ = true;
       // The settings, then ABOUT: its answer tells that the engine has taken
       // them all (a large max_memory may take it a while to allocate), so
       // that its first move is timed from then on, and it names the engine.
-      process_->write(Line("INFO rule " + QByteArray::number(RuleCode(launched_.Rule))) +
-                      Line("INFO timeout_turn " + QByteArray::number(settings_.TurnTimeMs)) +
-                      Line("INFO timeout_match " + QByteArray::number(MatchTimeMs)) +
-                      Line("INFO max_memory " + QByteArray::number(settings_.MaxMemoryBytes)) +
-                      Line("INFO game_type 1") + Line("ABOUT"));
+      process_->write(Lines({protocol::InfoLine(protocol::info::Rule, RuleCode(launched_.Rule)),
+                             protocol::InfoLine(protocol::info::TimeoutTurn, settings_.TurnTimeMs),
+                             protocol::InfoLine(protocol::info::TimeoutMatch, MatchTimeMs),
+                             protocol::InfoLine(protocol::info::MaxMemory, settings_.MaxMemoryBytes),
+                             protocol::InfoLine(protocol::info::GameType, 1),
+                             protocol::CommandLine(TCommandKind::About)}));
       awaiting_ = Await::About;
       timer_.start(settings_.StartTimeoutMs);
       return;
@@ -355,7 +348,7 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       // INFO rule, before its answer to ABOUT; it would go on under a rule
       // of its own, so it has refused the game. Under freestyle, which every
       // engine plays, such a line passes as any answer does.
-      if (word == "ERROR" && launched_.Rule != TRule::Freestyle && line.toLower().contains("rule"))
+      if (kind == TReplyKind::Error && launched_.Rule != TRule::Freestyle && line.toLower().contains("rule"))
         return Fail(EngineFault::StartRefused, WordsOf(line));
       // Any answer will do; an engine without ABOUT says UNKNOWN or ERROR.
       name_ = NameIn(line);
@@ -363,12 +356,12 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       awaiting_ = Await::Nothing;
       return SendNext();
     case Await::RestartOk:
-      if (word != "OK") return Relaunch();  // e.g. UNKNOWN: the engine has no RESTART
+      if (kind != TReplyKind::Ok) return Relaunch();  // e.g. UNKNOWN: the engine has no RESTART
       timer_.stop();
       awaiting_ = Await::Nothing;
       return SendNext();
     case Await::Move:
-      if (word == "ERROR" || word == "UNKNOWN") return HandleMoveError(line);
+      if (kind == TReplyKind::Error || kind == TReplyKind::Unknown) return HandleMoveError(line);
       return HandleMove(line);
   }
 }
@@ -396,11 +389,10 @@ void TEngineClient::HandleMoveError(const QByteArray& line) {
 }
 
 void TEngineClient::HandleMove(const QByteArray& line) {
-  static const QRegularExpression move(QStringLiteral(R"(^(-?\d{1,6})\s*,\s*(-?\d{1,6})$)"));
   const QString text = QString::fromUtf8(line);
-  const QRegularExpressionMatch match = move.match(text);
-  if (!match.hasMatch()) return Fail(EngineFault::Garbage, text);
-  const Point cell{match.captured(1).toInt(), match.captured(2).toInt()};
+  const protocol::TReply reply = protocol::ReadReply(View(line));
+  if (reply.Kind != TReplyKind::Move) return Fail(EngineFault::Garbage, text);
+  const Point cell = reply.Cell;
   // The move as the board names it; a cell off the board has no such name
   // and is shown as the engine wrote it.
   if (!OnBoardOfSize(cell, gameRules_.Size))
@@ -421,7 +413,12 @@ void TEngineClient::OnFinished() {
   // followed: an OK to START in there, however late it is read, means it had
   // started, and an engine that started and ended has died.
   ReadReplies();
-  if (current() && !partial_.isEmpty()) HandleLine(std::exchange(partial_, {}).trimmed());
+  if (current()) {
+    reader_.Finish();
+    // Never too long: a line is found too long as soon as it is.
+    if (const std::optional<protocol::TLine> line = reader_.Next())
+      HandleLine(QByteArray::fromStdString(line->Text).trimmed());
+  }
   if (current()) Fail(ready_ ? EngineFault::Died : EngineFault::CannotStart, {});
 }
 
@@ -442,7 +439,7 @@ void TEngineClient::Fail(EngineFault kind, const QString& words) {
 
 void TEngineClient::Retire() {
   ++generation_;
-  partial_ = {};
+  reader_ = protocol::TLineReader();
   timer_.stop();
   awaiting_ = Await::Nothing;
   queue_.clear();
@@ -462,7 +459,7 @@ void TEngineClient::Retire() {
     return;
   }
   const auto end = [p] {
-    p->write(Line("END"));
+    p->write(Line(protocol::CommandLine(TCommandKind::End)));
     p->closeWriteChannel();
   };
   if (p->state() == QProcess::Running) {

@@ -37,6 +37,7 @@
 
 #include "game/board.h"
 #include "game/rules.h"
+#include "protocol/line_reader.h"
 
 class QProcess;
 
@@ -175,8 +176,9 @@ class TEngineClient : public QObject {
   // The rules the current process was started with, and the game's.
   TGameRules launched_;
   TGameRules gameRules_;
-  // The engine's current reply line so far, while its line end has not come.
-  QByteArray partial_;
+  // Cuts the engine's output into reply lines, each kept within the
+  // protocol's limit.
+  protocol::TLineReader reader_;
   std::deque<Command> queue_;
   Await awaiting_ = Await::Nothing;
   CellCode movingSide_ = CellEmpty;

@@ -3,17 +3,20 @@
 #include "engine/brain_engine.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
+#include "game/game_state.h"
+#include "protocol/protocol.h"
 #include "tavrin_version.h"
 
 namespace tavrin {
 
 namespace {
 
+using protocol::TCommandKind;
+using protocol::TReplyKind;
+
 std::string AboutText() {
-  return std::string(R"(name="Tavrin", version=")") + Version + R"(", author="Tavrin developers")";
+  return protocol::AboutLine({{"name", "Tavrin"}, {"version", Version}, {"author", "Tavrin developers"}});
 }
 
 // The reasons given after ERROR.
@@ -31,59 +34,8 @@ constexpr std::string_view RepeatedCell = "BOARD names a cell twice";
 constexpr std::string_view DoneWithoutBoard = "DONE without BOARD";
 constexpr std::string_view LineTooLong = "line too long";
 
-// Commands of other managers and protocol extensions that open a block of
-// stone lines closed by DONE. The engine plays none of them; each block is
-// read to its end and refused once.
-constexpr std::string_view RefusedBlocks[] = {"SWAP2BOARD", "SWAPBOARD", "SHOWFORBID", "BALANCE",
-                                              "YXBOARD"};
-
 // The longest piece of input repeated in a reply.
 constexpr std::size_t EchoLength = 40;
-
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
-// Splits a trimmed line into its command word (upper-cased) and the rest.
-struct SplitLine {
-  std::string Word;
-  std::string_view Args;
-};
-
-SplitLine Split(std::string_view line) {
-  const auto end = std::find_if(line.begin(), line.end(), IsSpace);
-  const auto wordLength = static_cast<std::size_t>(end - line.begin());
-  return {Upper(line.substr(0, wordLength)), Trim(line.substr(wordLength))};
-}
-
-// Reads exactly `count` comma-separated decimal integers, each with optional
-// surrounding whitespace. Anything else, a number too large for int
-// included, gives nothing.
-std::optional<std::vector<int>> ParseNumbers(std::string_view text, std::size_t count) {
-  std::vector<int> numbers;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    const std::string_view part = Trim(text.substr(0, comma));
-    int value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
-    numbers.push_back(value);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  if (numbers.size() != count) return std::nullopt;
-  return numbers;
-}
 
 // A cell read from "x,y", or the reason it could not be read.
 struct ParsedCell {
@@ -92,11 +44,10 @@ struct ParsedCell {
 };
 
 ParsedCell ParseCell(std::string_view text, int size) {
-  const auto numbers = ParseNumbers(text, 2);
-  if (!numbers) return {{}, MalformedCell};
-  const Point cell{(*numbers)[0], (*numbers)[1]};
-  if (!OnBoardOfSize(cell, size)) return {{}, OffBoard};
-  return {cell, {}};
+  const std::optional<Point> cell = protocol::ReadCell(text);
+  if (!cell) return {{}, MalformedCell};
+  if (!OnBoardOfSize(*cell, size)) return {{}, OffBoard};
+  return {*cell, {}};
 }
 
 // Input repeated in a reply: at most EchoLength characters, cut with "...",
@@ -111,17 +62,10 @@ std::string Echo(std::string_view text) {
   return shown;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 TBrainReply Reply(std::string line) { return {{std::move(line)}, false}; }
 TBrainReply NoReply() { return {}; }
-TBrainReply Error(std::string_view reason) { return Reply("ERROR " + std::string(reason)); }
-TBrainReply Ok() { return Reply("OK"); }
+TBrainReply Error(std::string_view reason) { return Reply(protocol::ReplyLine(TReplyKind::Error, reason)); }
+TBrainReply Ok() { return Reply(protocol::ReplyLine(TReplyKind::Ok)); }
 
 // The board with its two codes exchanged.
 BoardGrid Exchanged(BoardGrid board) {
@@ -130,26 +74,6 @@ BoardGrid Exchanged(BoardGrid board) {
     if (cell != CellEmpty) cell = cell == CellBlack ? CellWhite : CellBlack;
   });
   return board;
-}
-
-// Whether a stone on the board stands in a line that wins under the rules,
-// the board in its true colours.
-bool HoldsWin(const BoardGrid& board, const TGameRules& rules) {
-  if (rules.Rule == TRule::Freestyle) return FindFive(board).has_value();
-  for (int x = 0; x < rules.Size; ++x)
-    for (int y = 0; y < rules.Size; ++y) {
-      const CellCode code = board[x][y];
-      if (code == CellEmpty) continue;
-      for (Direction d : AllDirections) {
-        int run = 1;
-        for (int sign : {-1, 1})
-          for (Point p = Along({x, y}, d, sign); OnBoardOfSize(p, rules.Size) && board[p.X][p.Y] == code;
-               p = Along(p, d, sign))
-            ++run;
-        if (RunWins(rules.Rule, code, run)) return true;
-      }
-    }
-  return false;
 }
 
 }  // namespace
@@ -182,7 +106,7 @@ std::int64_t TBrainEngine::MoveTimeMs() const {
   if (left < 0 && matchMs_ > 0) left = matchMs_;
   if (left >= 0 && left < 2147483647) {
     int stones = 0;
-    ForEachCell([&](int x, int y) { stones += game_.Board[x][y] != CellEmpty ? 1 : 0; });
+    ForEachCell([&](int x, int y) { stones += board_[x][y] != CellEmpty ? 1 : 0; });
     const std::int64_t movesToGo = std::max(12, 32 - stones / 2);
     const std::int64_t share = std::max<std::int64_t>(1, left / movesToGo - Margin);
     ms = ms == 0 ? share : std::min(ms, share);
@@ -203,42 +127,43 @@ TSearchLimits TBrainEngine::MoveLimits() const {
   return limits;
 }
 
-const std::vector<TBrainEngine::Command>& TBrainEngine::Commands() {
-  // BOARD checks the start itself: a BOARD block before START still runs to
-  // its DONE, which answers the error. DONE here is one outside a block.
-  static const std::vector<Command> commands = {
-      {"START", false, &TBrainEngine::AnswerStart},
-      {"RESTART", true, &TBrainEngine::AnswerRestart},
-      {"BEGIN", true, &TBrainEngine::AnswerBegin},
-      {"TURN", true, &TBrainEngine::AnswerTurn},
-      {"BOARD", false, &TBrainEngine::AnswerBoard},
-      {"DONE", false, &TBrainEngine::AnswerDone},
-      {"TAKEBACK", true, &TBrainEngine::AnswerTakeback},
-      {"INFO", false, &TBrainEngine::AnswerInfo},
-      {"ABOUT", false, &TBrainEngine::AnswerAbout},
-      {"END", false, &TBrainEngine::AnswerEnd},
-  };
-  return commands;
-}
-
 TBrainReply TBrainEngine::Handle(std::string_view rawLine) {
-  const std::string_view line = Trim(rawLine);
+  const std::string_view line = protocol::Trimmed(rawLine);
   if (line.empty()) return NoReply();
   if (block_) return AnswerBlockLine(line);
 
-  const SplitLine split = Split(line);
-  for (const Command& command : Commands()) {
-    if (command.Name != split.Word) continue;
-    if (command.NeedsStart && !started_) return Error(NotStarted);
-    return (this->*command.Handle)(split.Args);
+  const protocol::TCommand command = protocol::ReadCommand(line);
+  // BOARD checks the start itself: a BOARD block before START still runs to
+  // its DONE, which answers the error. DONE here is one outside a block.
+  switch (command.Kind) {
+    case TCommandKind::Restart:
+    case TCommandKind::Begin:
+    case TCommandKind::Turn:
+    case TCommandKind::Takeback:
+      if (!started_) return Error(NotStarted);
+      break;
+    default: break;
   }
-  for (const std::string_view refused : RefusedBlocks) {
-    if (refused != split.Word) continue;
-    block_ = Block{};
-    block_->Error = std::string(refused) + " is not supported";
-    return NoReply();
+  switch (command.Kind) {
+    case TCommandKind::Start: return AnswerStart(command.Args);
+    case TCommandKind::Restart: return AnswerRestart(command.Args);
+    case TCommandKind::Begin: return AnswerBegin(command.Args);
+    case TCommandKind::Turn: return AnswerTurn(command.Args);
+    case TCommandKind::Board: return AnswerBoard(command.Args);
+    case TCommandKind::Done: return AnswerDone(command.Args);
+    case TCommandKind::Takeback: return AnswerTakeback(command.Args);
+    case TCommandKind::Info: return AnswerInfo(command.Args);
+    case TCommandKind::About: return AnswerAbout(command.Args);
+    case TCommandKind::End: return AnswerEnd(command.Args);
+    case TCommandKind::OtherBlock:
+      // Read to its end and refused once.
+      block_ = Block{};
+      block_->Error = command.Word + " is not supported";
+      return NoReply();
+    case TCommandKind::RectStart:  // only square boards are played
+    case TCommandKind::Unknown: break;
   }
-  return Reply("UNKNOWN " + Echo(line));
+  return Reply(protocol::ReplyLine(TReplyKind::Unknown, Echo(line)));
 }
 
 TBrainReply TBrainEngine::HandleOverlongLine() {
@@ -248,26 +173,26 @@ TBrainReply TBrainEngine::HandleOverlongLine() {
 }
 
 TBrainReply TBrainEngine::AnswerStart(std::string_view args) {
-  const auto numbers = ParseNumbers(args, 1);
+  const auto numbers = protocol::ReadNumbers(args, 1);
   if (!numbers) return Error(MalformedStart);
   if (!IsBoardSize((*numbers)[0]))
     return Error("unsupported board size " + std::to_string((*numbers)[0]) + ", only " +
                  std::to_string(MinBoardSize) + " to " + std::to_string(MaxBoardSize) + " are supported");
   rules_.Size = (*numbers)[0];
-  game_.NewGame();
+  board_ = {};
   mover_->NewGame();
   started_ = true;
   return Ok();
 }
 
 TBrainReply TBrainEngine::AnswerRestart(std::string_view) {
-  game_.NewGame();
+  board_ = {};
   mover_->NewGame();
   return Ok();
 }
 
 TBrainReply TBrainEngine::AnswerBegin(std::string_view) {
-  const BoardGrid before = game_.Board;
+  const BoardGrid before = board_;
   return MoveOrRestore(before);
 }
 
@@ -275,9 +200,9 @@ TBrainReply TBrainEngine::AnswerTurn(std::string_view args) {
   const ParsedCell parsed = ParseCell(args, rules_.Size);
   if (!parsed.Error.empty()) return Error(parsed.Error);
   const Point p = parsed.Cell;
-  if (game_.Board[p.X][p.Y] != CellEmpty) return Error(Occupied);
-  const BoardGrid before = game_.Board;
-  game_.Board[p.X][p.Y] = CellBlack;
+  if (board_[p.X][p.Y] != CellEmpty) return Error(Occupied);
+  const BoardGrid before = board_;
+  board_[p.X][p.Y] = CellBlack;
   return MoveOrRestore(before);
 }
 
@@ -292,8 +217,8 @@ TBrainReply TBrainEngine::AnswerDone(std::string_view) {
   const Block block = std::move(*block_);
   block_.reset();
   if (block.Error) return Error(*block.Error);
-  const BoardGrid before = game_.Board;
-  game_.Board = block.Stones;
+  const BoardGrid before = board_;
+  board_ = block.Stones;
   return MoveOrRestore(before);
 }
 
@@ -301,8 +226,8 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
   const ParsedCell parsed = ParseCell(args, rules_.Size);
   if (!parsed.Error.empty()) return Error(parsed.Error);
   const Point p = parsed.Cell;
-  if (game_.Board[p.X][p.Y] == CellEmpty) return Error(EmptyCell);
-  game_.Board[p.X][p.Y] = CellEmpty;
+  if (board_[p.X][p.Y] == CellEmpty) return Error(EmptyCell);
+  board_[p.X][p.Y] = CellEmpty;
   return Ok();
 }
 
@@ -318,19 +243,18 @@ TBrainReply TBrainEngine::AnswerTakeback(std::string_view args) {
 // nor a mix, and says so at once, so that a manager can stop the match
 // instead of losing games on fouls. It then keeps the rule it had.
 TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
-  const auto keyEnd = std::find_if(args.begin(), args.end(), IsSpace);
-  const std::string_view key = args.substr(0, static_cast<std::size_t>(keyEnd - args.begin()));
+  namespace info = protocol::info;
+  const protocol::TInfo setting = protocol::ReadInfo(args);
   if (mover_->Limits().Nodes > 0) {
     // The searching levels keep within the manager's time and memory.
-    const std::string_view text = Trim(args.substr(key.size()));
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool number = !text.empty() && error == std::errc() && end == text.data() + text.size() && value >= 0;
-    if (number && EqualsIgnoringCase(key, "timeout_turn")) turnMs_ = value;
-    if (number && EqualsIgnoringCase(key, "timeout_match")) matchMs_ = value;
-    if (number && EqualsIgnoringCase(key, "time_left")) leftMs_ = value;
-    if (number && EqualsIgnoringCase(key, "max_node")) maxNodes_ = static_cast<std::uint64_t>(value);
-    if (number && EqualsIgnoringCase(key, "max_memory")) {
+    const std::optional<std::int64_t> read = protocol::ReadInteger(setting.Value);
+    const bool number = read && *read >= 0;
+    const std::int64_t value = read.value_or(0);
+    if (number && setting.Is(info::TimeoutTurn)) turnMs_ = value;
+    if (number && setting.Is(info::TimeoutMatch)) matchMs_ = value;
+    if (number && setting.Is(info::TimeLeft)) leftMs_ = value;
+    if (number && setting.Is(info::MaxNode)) maxNodes_ = static_cast<std::uint64_t>(value);
+    if (number && setting.Is(info::MaxMemory)) {
       // The table takes what is left beside the program's own few MiB;
       // 0 means no limit.
       constexpr std::int64_t Reserve = std::int64_t{16} << 20;
@@ -340,9 +264,9 @@ TBrainReply TBrainEngine::AnswerInfo(std::string_view args) {
       mover_->Resize(static_cast<std::size_t>(table));
     }
   }
-  if (!EqualsIgnoringCase(key, "rule")) return NoReply();
-  const std::string_view value = Trim(args.substr(key.size()));
-  const auto code = ParseNumbers(value, 1);
+  if (!setting.Is(info::Rule)) return NoReply();
+  const std::string_view value = setting.Value;
+  const auto code = protocol::ReadNumbers(value, 1);
   if (const std::optional<TRule> rule = code ? RuleOfCode((*code)[0]) : std::nullopt) {
     rules_.Rule = *rule;
     otherRule_ = false;
@@ -358,25 +282,22 @@ TBrainReply TBrainEngine::AnswerAbout(std::string_view) { return Reply(AboutText
 TBrainReply TBrainEngine::AnswerEnd(std::string_view) { return {{}, true}; }
 
 TBrainReply TBrainEngine::AnswerBlockLine(std::string_view line) {
-  const SplitLine split = Split(line);
-  if (split.Word == "DONE") return AnswerDone(split.Args);
-  if (split.Word == "END") return AnswerEnd(split.Args);
+  const protocol::TCommand command = protocol::ReadCommand(line);
+  if (command.Kind == TCommandKind::Done) return AnswerDone(command.Args);
+  if (command.Kind == TCommandKind::End) return AnswerEnd(command.Args);
   if (block_->Error) return NoReply();  // only the first fault is reported
 
-  const auto numbers = ParseNumbers(line, 3);
+  const std::optional<protocol::TStone> stone = protocol::ReadStone(line);
   const auto fail = [&](std::string_view reason) {
     block_->Error = std::string(reason);
     return NoReply();
   };
-  if (!numbers) return fail(MalformedStoneLine);
-  const int x = (*numbers)[0];
-  const int y = (*numbers)[1];
-  const int field = (*numbers)[2];
-  if (!OnBoardOfSize({x, y}, rules_.Size)) return fail(OffBoard);
-  if (field != 1 && field != 2) return fail(BadField);
+  if (!stone) return fail(MalformedStoneLine);
+  const auto [x, y] = stone->Cell;
+  if (!OnBoardOfSize(stone->Cell, rules_.Size)) return fail(OffBoard);
+  if (stone->Field != protocol::OwnStone && stone->Field != protocol::OpponentStone) return fail(BadField);
   if (block_->Stones[x][y] != CellEmpty) return fail(RepeatedCell);
-  // Field 1 is the engine's own stone, field 2 the opponent's.
-  block_->Stones[x][y] = field == 1 ? CellWhite : CellBlack;
+  block_->Stones[x][y] = stone->Field == protocol::OwnStone ? CellWhite : CellBlack;
   return NoReply();
 }
 
@@ -385,7 +306,7 @@ TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
   // count: the side that began is black, so the engine is black when it has
   // as many stones as the opponent (it is to move).
   CellCode side = CellWhite;
-  BoardGrid board = game_.Board;
+  BoardGrid board = board_;
   if (rules_.Rule == TRule::Renju) {
     int own = 0, other = 0;
     ForEachCell([&](int x, int y) {
@@ -397,18 +318,18 @@ TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
       board = Exchanged(board);
     }
   }
-  if (!otherRule_ && HoldsWin(board, rules_)) {
-    game_.Board = restore;
+  if (!otherRule_ && FindWin(board, rules_)) {
+    board_ = restore;
     return Error(HoldsFive);
   }
   mover_->SetRules(rules_);
   const std::optional<Point> placed = mover_->Choose(board, side, MoveLimits()).Move;
-  if (placed) game_.Board[placed->X][placed->Y] = CellWhite;
+  if (placed) board_[placed->X][placed->Y] = CellWhite;
   if (!placed) {
-    game_.Board = restore;
+    board_ = restore;
     return Error(BoardFull);
   }
-  return Reply(std::to_string(placed->X) + "," + std::to_string(placed->Y));
+  return Reply(protocol::CellText(*placed));
 }
 
 }  // namespace tavrin

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/game_state.h"
-#include "game/game_view.h"
 #include "game/random.h"
 #include "game/rules.h"
 #include "levels/levels.h"
@@ -67,7 +65,7 @@ class TBrainEngine {
 
   // The board as the engine holds it: the engine's own stones as white
   // (CellWhite), the opponent's as black, whichever colour it plays.
-  const BoardGrid& Board() const { return game_.Board; }
+  const BoardGrid& Board() const { return board_; }
   bool Started() const { return started_; }
   // Whether a block of stone lines (BOARD, or one that is read only to be
   // refused, such as SWAP2BOARD) is open and waiting for DONE.
@@ -82,13 +80,6 @@ class TBrainEngine {
   bool OtherRuleAnnounced() const { return otherRule_ || rules_.Rule != TRule::Freestyle; }
 
  private:
-  using Handler = TBrainReply (TBrainEngine::*)(std::string_view args);
-  struct Command {
-    std::string_view Name;
-    bool NeedsStart;  // refused until START has succeeded
-    Handler Handle;
-  };
-  static const std::vector<Command>& Commands();
 
   TBrainReply AnswerStart(std::string_view args);
   TBrainReply AnswerRestart(std::string_view args);
@@ -121,8 +112,7 @@ class TBrainEngine {
   std::unique_ptr<TRandom> ownRandom_;
   TRandom& random_;
   std::uint64_t searchSeed_ = 1;
-  TSilentView view_;
-  TGameState game_{view_};
+  BoardGrid board_{};
   bool started_ = false;
   std::optional<Block> block_;
   bool otherRule_ = false;  // a rule the engine does not play was announced

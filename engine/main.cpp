@@ -15,15 +15,17 @@
 #include <string_view>
 
 #include "engine/brain_engine.h"
-#include "engine/line_splitter.h"
 #include "levels/levels.h"
+#include "protocol/line_reader.h"
 #include "tavrin_version.h"
 
 namespace {
 
-// Longer input lines are skipped unread and refused, so no input can make
-// the engine grow.
-constexpr std::size_t MaxLineLength = 64 * 1024;
+// Input lines longer than the protocol's limit are skipped unread and
+// refused, so no input can make the engine grow; the help names the limit.
+static_assert(tavrin::protocol::MaxLineBytes == 64 * 1024, "the help below names the line limit");
+// Bytes taken from stdin at a time.
+constexpr std::size_t ReadChunkBytes = 16 * 1024;
 
 constexpr std::string_view Usage =
     "Usage: pbrain-tavrin [--level N] [--seed N] | -h | --help | -v | --version\n"
@@ -91,24 +93,21 @@ int RunEngine(int level, std::optional<std::uint32_t> seed) {
       seed ? std::make_unique<tavrin::TBrainEngine>(*seed) : std::make_unique<tavrin::TBrainEngine>();
   tavrin::TBrainEngine& engine = *owned;
   engine.SetLevel(level);
-  tavrin::TLineSplitter splitter(MaxLineLength);
+  tavrin::protocol::TLineReader reader;
   int writeError = 0;
-  bool exitAsked = false;
-  const auto onLine = [&](std::string_view line, bool tooLong) {
-    const tavrin::TBrainReply reply = tooLong ? engine.HandleOverlongLine() : engine.Handle(line);
-    std::string out;
-    for (const std::string& text : reply.Lines) out += text + '\n';
+  // Answers a line; false once the program should stop.
+  const auto answer = [&](const tavrin::protocol::TLine& line) {
+    const tavrin::TBrainReply reply = line.TooLong ? engine.HandleOverlongLine() : engine.Handle(line.Text);
     // Each reply goes out whole in one write, unbuffered: nothing waits to
-    // be flushed, and a failure is seen at once.
-    if (!WriteAll(STDOUT_FILENO, out)) {
+    // be flushed, and a failure is seen at once. Replies end in '\n' alone.
+    if (!WriteAll(STDOUT_FILENO, tavrin::protocol::Joined(reply.Lines, "\n"))) {
       writeError = errno;
       return false;
     }
-    exitAsked = reply.Exit;
     return !reply.Exit;
   };
 
-  char chunk[64 * 1024];
+  char chunk[ReadChunkBytes];
   for (;;) {
     const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
@@ -118,10 +117,16 @@ int RunEngine(int level, std::optional<std::uint32_t> seed) {
       WriteAll(STDERR_FILENO, message);
       return 1;
     }
-    const bool goOn = n == 0 ? splitter.Finish(onLine)
-                             : splitter.Feed({chunk, static_cast<std::size_t>(n)}, onLine);
+    bool goOn = n > 0;
+    if (n == 0) reader.Finish();
+    std::string_view rest(chunk, static_cast<std::size_t>(n));
+    do {
+      rest = reader.Take(rest);
+      const std::optional<tavrin::protocol::TLine> line = reader.Next();
+      if (line && !answer(*line)) goOn = false;
+    } while (goOn && !rest.empty());
     if (writeError != 0) return LostOutput(writeError);
-    if (exitAsked || n == 0 || !goOn) return 0;
+    if (!goOn) return 0;
   }
 }
 

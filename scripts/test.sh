@@ -9,7 +9,7 @@ With no option, the full run, each stage timed:
   1. g++ release build (warnings as errors) of everything, in build/, and
      beside it the start of a clang build under
      AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors)
-     of everything and of the fuzz targets, in build-sanitize/;
+     of everything and of the three fuzz targets, in build-sanitize/;
   2. every test of the release build, the end-to-end ones in a real X
      server among them, while the clang build goes on and the Debian
      package is built and checked by scripts/package.sh (lintian, the
@@ -17,7 +17,8 @@ With no option, the full run, each stage timed:
      package's build runs no tests, since they run here on the same
      sources;
   3. every test once more in the sanitized build, while beside them the
-     fuzz targets run for a minute.
+     engine's, the client's and the record readers' fuzz targets run for a
+     minute each.
 Tests mostly wait (for windows, engines, timeouts): what runs beside them
 takes the cores they leave idle.
 
@@ -154,27 +155,35 @@ release_tests_beside_package() {
 }
 stage "g++ release: every test | clang build | Debian package" release_tests_beside_package
 
-# The protocol engine's fuzz target for a minute, at low priority beside the
-# sanitized tests, which mostly wait. It starts from the committed seed
-# corpus copied to a scratch folder, so the run never writes into the tree.
-# Anything it finds fails the script; the input that shows it is kept in
-# build-sanitize/findings. The record readers' target runs beside it, as
-# long, from its own corpus.
+# The three fuzz targets, the protocol engine's, the client's and the
+# record readers', a minute each side by side at low priority beside the sanitized tests, which mostly
+# wait. Each starts from its committed seed corpus copied to a scratch
+# folder, so the run never writes into the tree. Anything they find fails
+# the script; the input that shows it is kept in build-sanitize/findings.
+# The client's target starts an engine process an input, which a small
+# AddressSanitizer quarantine makes twice as quick, and allocates at most
+# 2 MiB at once: a reader that kept a line past its limit would need more.
+fuzz_target() {  # fuzz_target NAME FOLDER ASAN_OPTIONS [OPTION...]
+  local name=$1 folder=$2 asan=$3
+  shift 3
+  mkdir -p "$logs/corpus-$name" && cp "$folder"/corpus/* "$logs/corpus-$name"/ &&
+    env ASAN_OPTIONS="$asan" nice -n 10 "build-sanitize/$folder/$name" -max_total_time=60 -timeout=10 \
+      -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$@" "$logs/corpus-$name"
+}
 sanitized_tests_beside_fuzzing() {
-  mkdir -p "$logs/corpus" build-sanitize/findings
-  cp engine/fuzz/corpus/* "$logs/corpus"/
-  beside fuzz nice -n 10 build-sanitize/engine/fuzz/brain_fuzz -max_total_time=60 -timeout=10 \
-    -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/corpus"
-  mkdir -p "$logs/record-corpus" && cp record/fuzz/corpus/* "$logs/record-corpus"/
-  beside record-fuzz nice -n 10 build-sanitize/record/fuzz/record_fuzz -max_total_time=60 -timeout=10 \
-    -rss_limit_mb=2048 -artifact_prefix=build-sanitize/findings/ -print_final_stats=1 "$logs/record-corpus"
+  mkdir -p build-sanitize/findings
+  beside fuzz fuzz_target brain_fuzz engine/fuzz ""
+  beside client-fuzz fuzz_target client_fuzz client/fuzz quarantine_size_mb=16 -malloc_limit_mb=2 -max_len=4096
+  beside record-fuzz fuzz_target record_fuzz record/fuzz ""
   env ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs"
-  echo "-- fuzz target"
-  await fuzz 12
+  echo "-- engine fuzz target"
+  await fuzz 6
+  echo "-- client fuzz target"
+  await client-fuzz 6
   echo "-- record readers' fuzz target"
-  await record-fuzz 12
+  await record-fuzz 6
   echo "-- Debian package and its checks"
   await package 30
 }
-stage "clang ASan+UBSan: every test | fuzz target | package's end" sanitized_tests_beside_fuzzing
+stage "clang ASan+UBSan: every test | fuzz targets | package's end" sanitized_tests_beside_fuzzing

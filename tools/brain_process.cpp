@@ -10,12 +10,23 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <vector>
+
+#include "protocol/protocol.h"
 
 extern char** environ;
 
 namespace tavrin {
+
+namespace {
+
+// Of a line too long to keep, the bytes shown.
+constexpr std::size_t TooLongShown = 80;
+
+}  // namespace
 
 TBrainProcess::TBrainProcess(const std::string& commandLine) {
   // A write to an engine that has died must fail, not end the runner.
@@ -60,7 +71,7 @@ TBrainProcess::TBrainProcess(const std::string& commandLine) {
 }
 
 TBrainProcess::~TBrainProcess() {
-  Send("END");
+  Send({protocol::CommandLine(protocol::TCommandKind::End)});
   if (toEngine_ >= 0) close(toEngine_);
   // The output closes when the engine exits; whatever it still says is
   // read and dropped.
@@ -75,9 +86,8 @@ TBrainProcess::~TBrainProcess() {
   }
 }
 
-void TBrainProcess::Send(std::string_view lines) {
-  std::string text(lines);
-  text += "\r\n";
+void TBrainProcess::Send(const std::vector<std::string>& lines) {
+  const std::string text = protocol::Joined(lines);
   std::string_view rest = text;
   while (!rest.empty() && toEngine_ >= 0) {
     const ssize_t n = write(toEngine_, rest.data(), rest.size());
@@ -89,11 +99,11 @@ void TBrainProcess::Send(std::string_view lines) {
 
 TBrainProcess::TRead TBrainProcess::ReadLine(std::string& line, TClock::time_point deadline) {
   for (;;) {
-    const std::size_t end = buffer_.find('\n');
-    if (end != std::string::npos) {
-      line = buffer_.substr(0, end);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      buffer_.erase(0, end + 1);
+    const std::string_view rest = reader_.Take(unread_);
+    unread_.erase(0, unread_.size() - rest.size());
+    if (std::optional<protocol::TLine> read = reader_.Next()) {
+      line = std::move(read->Text);
+      if (read->TooLong) line = line.substr(0, TooLongShown) + "...";
       return TRead::Line;
     }
     if (fromEngine_ < 0 || pid_ < 0) return TRead::Closed;
@@ -107,7 +117,7 @@ TBrainProcess::TRead TBrainProcess::ReadLine(std::string& line, TClock::time_poi
     const ssize_t n = read(fromEngine_, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return TRead::Closed;
-    buffer_.append(chunk, static_cast<std::size_t>(n));
+    unread_.append(chunk, static_cast<std::size_t>(n));
   }
 }
 

@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "protocol/line_reader.h"
 
 namespace tavrin {
 
@@ -27,20 +29,23 @@ class TBrainProcess {
 
   static constexpr int ExitGraceMs = 1000;
 
-  // Sends the lines, each ended with CR LF. A write to an engine that is
-  // gone is dropped: the next read tells.
-  void Send(std::string_view lines);
+  // Sends the lines, each ended with CR LF, in one write. A write to an
+  // engine that is gone is dropped: the next read tells.
+  void Send(const std::vector<std::string>& lines);
 
   enum class TRead { Line, Closed, Late };
   // The next line (without its line end) within the deadline; Closed when
   // the engine has closed its output (exited or crashed) or never started.
+  // A line longer than the protocol's limit comes as its first bytes and
+  // "...", and is never kept whole.
   TRead ReadLine(std::string& line, TClock::time_point deadline);
 
  private:
   pid_t pid_ = -1;
   int toEngine_ = -1;
   int fromEngine_ = -1;
-  std::string buffer_;
+  protocol::TLineReader reader_;
+  std::string unread_;  // read from the engine, not yet through reader_
 };
 
 }  // namespace tavrin

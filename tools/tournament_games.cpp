@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <mutex>
 #include <optional>
-#include <string_view>
 #include <thread>
 
+#include "protocol/protocol.h"
 #include "tools/brain_process.h"
 
 namespace tavrin {
@@ -21,28 +20,11 @@ constexpr std::int64_t StartMs = 5000;
 // time_left when no match time is set.
 constexpr std::int64_t NoTimeLeft = 2147483647;
 
-std::string CellText(Point cell) { return std::to_string(cell.X) + "," + std::to_string(cell.Y); }
+using protocol::CellText;
+using protocol::TCommandKind;
+using protocol::TReplyKind;
 
-// The cell of a move reply "x,y" (spaces allowed around the numbers), or
-// nothing for any other line.
-std::optional<Point> ParseMove(std::string_view line) {
-  const auto number = [&](std::string_view text) -> std::optional<int> {
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, last - first + 1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-  };
-  const std::size_t comma = line.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  const std::optional<int> x = number(line.substr(0, comma));
-  const std::optional<int> y = number(line.substr(comma + 1));
-  if (!x || !y) return std::nullopt;
-  return Point{*x, *y};
-}
+TReplyKind KindOf(const std::string& line) { return protocol::ReadReply(line).Kind; }
 
 // Reads until a line that `accept` takes, or the engine closes its output,
 // or the deadline passes. The lines passed over (MESSAGE, DEBUG, ERROR …)
@@ -93,22 +75,26 @@ TGameRecord PlayGame(const TTournamentSettings& settings, const std::vector<Poin
   const std::array<TBrainProcess*, 2> engines = {&first, &second};
   for (int e = 0; e < 2; ++e) {
     TBrainProcess& engine = *engines[e];
-    engine.Send("START " + std::to_string(settings.BoardSize));
+    engine.Send({protocol::CommandLine(TCommandKind::Start, settings.BoardSize)});
     std::string line, skipped;
-    const auto answered = [](const std::string& text) { return text == "OK" || text.starts_with("ERROR"); };
+    const auto answered = [](const std::string& text) {
+      return KindOf(text) == TReplyKind::Ok || KindOf(text) == TReplyKind::Error;
+    };
     const auto deadline = TClock::now() + std::chrono::milliseconds(StartMs + settings.ToleranceMs);
     switch (Await(engine, deadline, answered, line, skipped)) {
       case TBrainProcess::TRead::Closed: return finish(1 - e, TEnd::Crash, "exited before its OK to START");
       case TBrainProcess::TRead::Late: return finish(1 - e, TEnd::Time, withSkipped("no OK to START", skipped));
       case TBrainProcess::TRead::Line:
-        if (line != "OK") return finish(1 - e, TEnd::Crash, "START answered: " + line);
+        if (KindOf(line) != TReplyKind::Ok) return finish(1 - e, TEnd::Crash, "START answered: " + line);
     }
-    std::string info = "INFO rule 0";
-    if (settings.TurnMs > 0) info += "\r\nINFO timeout_turn " + std::to_string(settings.TurnMs);
-    info += "\r\nINFO timeout_match " + std::to_string(settings.MatchMs);
-    if (settings.MemoryBytes > 0) info += "\r\nINFO max_memory " + std::to_string(settings.MemoryBytes);
-    if (settings.Engines[e].Nodes > 0) info += "\r\nINFO max_node " + std::to_string(settings.Engines[e].Nodes);
-    engine.Send(info);
+    namespace info = protocol::info;
+    std::vector<std::string> settingLines = {protocol::InfoLine(info::Rule, 0)};
+    if (settings.TurnMs > 0) settingLines.push_back(protocol::InfoLine(info::TimeoutTurn, settings.TurnMs));
+    settingLines.push_back(protocol::InfoLine(info::TimeoutMatch, settings.MatchMs));
+    if (settings.MemoryBytes > 0) settingLines.push_back(protocol::InfoLine(info::MaxMemory, settings.MemoryBytes));
+    if (settings.Engines[e].Nodes > 0)
+      settingLines.push_back(protocol::InfoLine(info::MaxNode, settings.Engines[e].Nodes));
+    engine.Send(settingLines);
   }
 
   std::array<bool, 2> knowsBoard = {false, false};
@@ -128,16 +114,17 @@ TGameRecord PlayGame(const TTournamentSettings& settings, const std::vector<Poin
       leftMs = std::max<std::int64_t>(settings.MatchMs - usedUs[e] / 1000, 0);
       limitMs = std::min(limitMs, leftMs);
     }
-    std::string command = "INFO time_left " + std::to_string(leftMs) + "\r\n";
+    std::vector<std::string> command = {protocol::InfoLine(protocol::info::TimeLeft, leftMs)};
     const std::vector<Point>& moves = referee.Moves();
     if (knowsBoard[e]) {
-      command += "TURN " + CellText(moves.back());
+      command.push_back(protocol::CommandLine(TCommandKind::Turn, moves.back()));
     } else {
-      // Field 1 marks the engine's own stones, 2 its opponent's.
-      command += "BOARD";
+      // Every stone in the order played, black's first.
+      std::vector<protocol::TStone> stones;
       for (std::size_t i = 0; i < moves.size(); ++i)
-        command += "\r\n" + CellText(moves[i]) + ((i % 2 == 0) == (side == CellBlack) ? ",1" : ",2");
-      command += "\r\nDONE";
+        stones.push_back({moves[i], (i % 2 == 0) == (side == CellBlack) ? protocol::OwnStone : protocol::OpponentStone});
+      const std::vector<std::string> block = protocol::BoardBlock(stones);
+      command.insert(command.end(), block.begin(), block.end());
       knowsBoard[e] = true;
     }
 
@@ -145,7 +132,7 @@ TGameRecord PlayGame(const TTournamentSettings& settings, const std::vector<Poin
     engine.Send(command);
     std::string line, skipped;
     const auto allowed = std::chrono::milliseconds(limitMs + settings.ToleranceMs);
-    const auto isMove = [](const std::string& text) { return ParseMove(text).has_value(); };
+    const auto isMove = [](const std::string& text) { return KindOf(text) == TReplyKind::Move; };
     const TBrainProcess::TRead read = Await(engine, start + allowed, isMove, line, skipped);
     const auto elapsed = TClock::now() - start;
     if (read == TBrainProcess::TRead::Closed)
@@ -161,7 +148,7 @@ TGameRecord PlayGame(const TTournamentSettings& settings, const std::vector<Poin
     times.TotalUs += us;
     times.MaxUs = std::max(times.MaxUs, us);
 
-    const Point cell = *ParseMove(line);
+    const Point cell = protocol::ReadReply(line).Cell;
     switch (referee.Place(cell)) {
       case TVerdict::Illegal: return finish(1 - e, TEnd::Illegal, "played " + CellText(cell));
       case TVerdict::Five: return finish(e, TEnd::Five);

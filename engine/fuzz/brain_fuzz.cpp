@@ -1,47 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
-// libFuzzer target: arbitrary bytes, cut into lines as pbrain-tavrin cuts its
-// input (with a short line limit, so that overlong lines come up often), are
-// fed to TBrainEngine one line at a time. After every line the target checks
-// what must hold whatever arrives, and aborts on the first breach:
-// - at most one reply line, and exactly one where a reply is due;
-// - a reply is short printable ASCII and one of the reply forms;
-// - a move answers BEGIN, TURN or the DONE of a BOARD block, names an on-board
-//   cell that was empty, and the board afterwards is the one before plus the
-//   opponent's stone (TURN) and the engine's stone, or for DONE exactly the
-//   listed stones plus the engine's;
-// - ERROR and UNKNOWN leave the board exactly as it was.
-// Crashes, leaks and hangs are libFuzzer's and the sanitizers' to find.
+// libFuzzer target: arbitrary bytes, cut into lines by the protocol's line
+// reader (with a short limit, so that overlong lines come up often), are fed
+// to TBrainEngine one line at a time. Beside it a checker keeps its own game:
+// it cuts the bytes into lines itself, reads every command with its own
+// small reader (not the protocol module's, whose faults it is there to
+// catch), keeps its own board, and after every line says which reply is
+// due: none, OK, ERROR, UNKNOWN, the ABOUT text, or a move, and then exactly
+// which board the engine must hold. A move must be on an empty cell of the
+// START size; under renju (INFO rule 4) black's move must not be forbidden
+// unless every empty cell is. What wins and what is forbidden it takes from
+// game/'s rules. It aborts on the first breach; crashes, leaks and hangs are
+// libFuzzer's and the sanitizers' to find.
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/board.h"
 #include "engine/brain_engine.h"
+#include "game/board.h"
 #include "game/game_state.h"
-#include "engine/line_splitter.h"
 #include "game/random.h"
+#include "game/rules.h"
+#include "protocol/line_reader.h"
+#include "protocol/protocol.h"
 
 namespace {
 
 using tavrin::BoardGrid;
-using tavrin::CellCode;
+using tavrin::CellBlack;
+using tavrin::CellEmpty;
+using tavrin::CellWhite;
 using tavrin::Point;
 
 constexpr std::size_t FuzzLineLength = 200;
 constexpr std::size_t LongestReply = 120;
-// Commands that open a block of lines closed by DONE: BOARD, and those the
-// engine reads through only to refuse them.
-constexpr std::string_view RefusedBlocks[] = {"SWAP2BOARD", "SWAPBOARD", "SHOWFORBID", "BALANCE",
-                                              "YXBOARD"};
 
 // Draws from a fixed-seed sequence, so a finding replays the same way.
 class TFixedRandom final : public tavrin::TRandom {
@@ -62,159 +63,178 @@ class TFixedRandom final : public tavrin::TRandom {
   std::abort();
 }
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// One input line as the checker cuts it: the bytes to '\n', one '\r' before
+// it dropped; too long past FuzzLineLength.
+struct TCutLine {
+  std::string Text;
+  bool TooLong = false;
+};
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string UpperWord(std::string_view line) {
-  std::string word(line.substr(0, static_cast<std::size_t>(
-                                      std::find_if(line.begin(), line.end(), IsSpace) - line.begin())));
-  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return word;
-}
-
-// Comma-separated integers with optional blanks around each, as managers
-// send cells and stone lines.
-std::optional<std::vector<int>> Numbers(std::string_view text, std::size_t count) {
-  std::vector<int> numbers;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    const std::string_view part = Trim(text.substr(0, comma));
-    int value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
-    numbers.push_back(value);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
+std::vector<TCutLine> CutLines(std::string_view bytes) {
+  std::vector<TCutLine> lines;
+  std::string current;
+  bool open = false;
+  const auto close = [&] {
+    if (!current.empty() && current.back() == '\r') current.pop_back();
+    lines.push_back({current, current.size() > FuzzLineLength});
+    current.clear();
+    open = false;
+  };
+  for (const char c : bytes) {
+    if (c == '\n') {
+      close();
+    } else {
+      current.push_back(c);
+      open = true;
+    }
   }
-  if (numbers.size() != count) return std::nullopt;
+  if (open) close();
+  return lines;
+}
+
+// The checker's reading of a number list: fields split at commas, each an
+// optional minus and decimal digits that fit an int, with blanks around.
+std::optional<std::vector<int>> NumberList(const std::string& text) {
+  std::vector<int> numbers;
+  std::size_t i = 0;
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  for (;;) {
+    while (i < text.size() && blank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+      negative = true;
+      ++i;
+    }
+    long long value = 0;
+    std::size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      value = value * 10 + (text[i] - '0');
+      if (value > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+      ++i;
+      ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (negative) value = -value;
+    if (value > INT_MAX || value < INT_MIN) return std::nullopt;
+    numbers.push_back(static_cast<int>(value));
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i == text.size()) return numbers;
+    if (text[i] != ',') return std::nullopt;
+    ++i;
+  }
+}
+
+std::optional<std::vector<int>> Numbers(const std::string& text, std::size_t count) {
+  auto numbers = NumberList(text);
+  if (!numbers || numbers->size() != count) return std::nullopt;
   return numbers;
 }
 
-// The cell of a move reply "x,y" (plain digits only), if the reply is one.
-std::optional<Point> MoveOf(std::string_view reply) {
-  const std::size_t comma = reply.find(',');
-  if (comma == std::string_view::npos || comma == 0 || comma + 1 == reply.size()) return std::nullopt;
-  const auto digits = [](std::string_view s) {
-    return s.size() <= 3 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const std::string_view x = reply.substr(0, comma);
-  const std::string_view y = reply.substr(comma + 1);
-  if (!digits(x) || !digits(y)) return std::nullopt;
-  return Point{std::stoi(std::string(x)), std::stoi(std::string(y))};
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
-// The stones a BOARD block has listed, kept beside the engine's own reading;
-// nothing once a line of the block was not a good stone line.
-struct TShadowBlock {
-  bool IsBoard = false;
-  std::optional<BoardGrid> Stones;
+// A command line as the checker reads it: the first word upper-cased, and
+// the rest without its blanks.
+struct TWords {
+  std::string First;
+  std::string Rest;
 };
+
+TWords WordsOf(const std::string& line) {
+  std::istringstream in(line);
+  TWords words;
+  in >> words.First;
+  std::getline(in, words.Rest);
+  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  while (!words.Rest.empty() && blank(words.Rest.back())) words.Rest.pop_back();
+  words.Rest.erase(words.Rest.begin(), std::find_if_not(words.Rest.begin(), words.Rest.end(), blank));
+  for (char& c : words.First) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return words;
+}
+
+bool Blank(const std::string& line) {
+  return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// The reply as the checker reads it.
+enum class TSaid { Nothing, Ok, Error, Unknown, About, Move, Other };
+
+struct TReplyRead {
+  TSaid Said = TSaid::Nothing;
+  Point Cell;
+};
+
+TReplyRead ReadReplyLine(const std::vector<std::string>& lines) {
+  if (lines.empty()) return {};
+  const std::string& text = lines.front();
+  if (text == "OK") return {TSaid::Ok, {}};
+  if (text.rfind("ERROR ", 0) == 0 && text.size() > 6) return {TSaid::Error, {}};
+  if (text.rfind("UNKNOWN ", 0) == 0 && text.size() > 8) return {TSaid::Unknown, {}};
+  if (text.rfind("name=\"", 0) == 0) return {TSaid::About, {}};
+  // A move is written plainly: digits, one comma, digits.
+  int x = -1, y = -1;
+  int used = 0;
+  if (std::count(text.begin(), text.end(), ',') == 1 && text.size() <= 5 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c == ',' || (c >= '0' && c <= '9'); }) &&
+      std::sscanf(text.c_str(), "%d,%d%n", &x, &y, &used) == 2 && used == static_cast<int>(text.size()))
+    return {TSaid::Move, {x, y}};
+  return {TSaid::Other, {}};
+}
+
+const char* NameOf(TSaid said) {
+  switch (said) {
+    case TSaid::Nothing: return "no reply";
+    case TSaid::Ok: return "OK";
+    case TSaid::Error: return "ERROR";
+    case TSaid::Unknown: return "UNKNOWN";
+    case TSaid::About: return "the ABOUT text";
+    case TSaid::Move: return "a move";
+    case TSaid::Other: return "a reply of no known form";
+  }
+  return "?";
+}
+
+BoardGrid Exchanged(BoardGrid board) {
+  for (auto& column : board)
+    for (auto& cell : column)
+      if (cell != CellEmpty) cell = cell == CellWhite ? CellBlack : CellWhite;
+  return board;
+}
 
 class TChecker {
  public:
   // Returns false once the engine asked to exit.
-  bool Line(std::string_view line, bool tooLong) {
-    const BoardGrid before = engine_.Board();
-    const bool inBlock = engine_.InBlock();
-    const tavrin::TBrainReply reply = tooLong ? engine_.HandleOverlongLine() : engine_.Handle(line);
-    const BoardGrid& after = engine_.Board();
-
+  bool Line(const TCutLine& cut) {
+    const std::string& line = cut.Text;
+    const tavrin::TBrainReply reply = cut.TooLong ? engine_.HandleOverlongLine() : engine_.Handle(line);
     if (reply.Lines.size() > 1) Fail("more than one reply line", line, reply.Lines[1]);
-    const std::string replyLine = reply.Lines.empty() ? std::string() : reply.Lines.front();
-    if (!reply.Lines.empty()) CheckText(line, replyLine);
+    const std::string shown = reply.Lines.empty() ? std::string() : reply.Lines.front();
+    if (!reply.Lines.empty()) CheckText(line, shown);
+    const TReplyRead read = ReadReplyLine(reply.Lines);
 
-    const std::string_view trimmed = Trim(line);
-    const std::string word = tooLong ? std::string() : UpperWord(trimmed);
-    const std::string_view args = Trim(trimmed.substr(std::min(trimmed.size(), word.size())));
-
-    // Which commands a reply is due for, and which may answer with a move.
-    bool replyDue = false;
-    bool replyAllowed = false;
-    bool moveAllowed = false;
-    BoardGrid expected = before;  // the board a move is made on
-    if (tooLong) {
-      replyDue = replyAllowed = !inBlock;
-      if (inBlock) block_.Stones.reset();
-      if (!inBlock && replyLine != "ERROR line too long") Fail("overlong line not refused", line, replyLine);
-    } else if (trimmed.empty()) {
-    } else if (word == "END") {
-      if (!reply.Exit) Fail("END did not exit", line, replyLine);
-    } else if (inBlock && word != "DONE") {
-      Shadow(trimmed);
-    } else if (inBlock) {
-      replyDue = replyAllowed = true;
-      moveAllowed = block_.IsBoard && block_.Stones.has_value() && started_;
-      if (moveAllowed) expected = *block_.Stones;
-    } else if (word == "BOARD") {
-      block_ = {true, BoardGrid{}};
-    } else if (std::find(std::begin(RefusedBlocks), std::end(RefusedBlocks), word) !=
-               std::end(RefusedBlocks)) {
-      block_ = {false, std::nullopt};
-    } else if (word == "INFO") {
-      replyAllowed = true;
-    } else {
-      replyDue = replyAllowed = true;
-      moveAllowed = started_ && (word == "BEGIN" || word == "TURN");
-      if (word == "TURN") {
-        const auto cell = Numbers(args, 2);
-        moveAllowed = moveAllowed && cell && tavrin::OnBoard((*cell)[0], (*cell)[1]) &&
-                      before[(*cell)[0]][(*cell)[1]] == tavrin::CellEmpty;
-        if (moveAllowed) expected[(*cell)[0]][(*cell)[1]] = tavrin::CellBlack;
-      }
+    const TWords words = cut.TooLong ? TWords{} : WordsOf(line);
+    const bool exits = !cut.TooLong && words.First == "END";
+    if (reply.Exit != exits) Fail(exits ? "END did not exit" : "exit without END", line, shown);
+    if (exits) {
+      if (!reply.Lines.empty()) Fail("a reply to END", line, shown);
+      return false;
     }
-    if (reply.Exit && word != "END") Fail("exit without END", line, replyLine);
-    if (replyDue && reply.Lines.empty()) Fail("no reply where one is due", line, "");
-    if (!replyAllowed && !reply.Lines.empty()) Fail("a reply where none is due", line, replyLine);
-    const bool opens = !inBlock && !tooLong &&
-                       (word == "BOARD" || std::find(std::begin(RefusedBlocks), std::end(RefusedBlocks),
-                                                     word) != std::end(RefusedBlocks));
-    if (!inBlock && engine_.InBlock() != opens) Fail("block opened or not opened wrongly", line, replyLine);
-    const bool closes = inBlock && !tooLong && (word == "DONE" || word == "END");
-    if (inBlock && engine_.InBlock() == closes && !reply.Exit)
-      Fail("block closed or not closed wrongly", line, replyLine);
 
-    if (const std::optional<Point> move = MoveOf(replyLine)) {
-      if (!moveAllowed) Fail("a move where none may be made", line, replyLine);
-      if (!tavrin::OnBoard(*move)) Fail("move off the board", line, replyLine);
-      if (expected[move->X][move->Y] != tavrin::CellEmpty) Fail("move on a taken cell", line, replyLine);
-      if (!engine_.OtherRuleAnnounced() && tavrin::FindFive(expected))
-        Fail("move on a board that holds five", line, replyLine);
-      expected[move->X][move->Y] = tavrin::CellWhite;
-      if (after != expected) Fail("board after the move is not the one expected", line, replyLine);
-    } else if (StartsWith(replyLine, "ERROR ") || StartsWith(replyLine, "UNKNOWN ")) {
-      if (after != before) Fail("refusal changed the board", line, replyLine);
-    } else if (replyLine == "OK") {
-      if (word == "START" || word == "RESTART") {
-        if (after != BoardGrid{}) Fail("board not empty after START or RESTART", line, replyLine);
-        started_ = true;
-      } else if (word == "TAKEBACK") {
-        int changed = 0;
-        tavrin::ForEachCell([&](int x, int y) {
-          if (after[x][y] == before[x][y]) return;
-          ++changed;
-          if (after[x][y] != tavrin::CellEmpty) Fail("TAKEBACK put a stone", line, replyLine);
-        });
-        if (changed != 1) Fail("TAKEBACK did not take back one stone", line, replyLine);
-      } else {
-        Fail("OK to a command that takes none", line, replyLine);
+    std::optional<BoardGrid> moveOn;  // the board a move is to be made on
+    const TSaid due = cut.TooLong ? Overlong() : Blank(line) ? TSaid::Nothing : Expect(line, words, moveOn);
+    if (due == TSaid::Move) {
+      // The engine moves, or refuses where the rules say no move is due.
+      if (read.Said == TSaid::Move) {
+        CheckMove(line, shown, *moveOn, read.Cell);
+      } else if (read.Said != TSaid::Error || !NoMoveDue(*moveOn)) {
+        Fail(read.Said == TSaid::Error ? "a move refused where one is due" : "no move where one is due", line,
+             shown);
       }
-    } else if (StartsWith(replyLine, "name=")) {
-      if (word != "ABOUT") Fail("ABOUT text to another command", line, replyLine);
-    } else if (!replyLine.empty()) {
-      Fail("reply of no known form", line, replyLine);
+    } else if (read.Said != due) {
+      std::fprintf(stderr, "brain_fuzz: expected %s, got %s\n", NameOf(due), NameOf(read.Said));
+      Fail("not the reply due", line, shown);
     }
-    if (reply.Lines.empty() && after != before) Fail("board changed without a reply", line, "");
-    if (engine_.Started() != started_) Fail("started state changed unexpectedly", line, replyLine);
-    return !reply.Exit;
+    if (engine_.Board() != board_) Fail("the board is not the one expected", line, shown);
+    if (engine_.Started() != started_) Fail("started or not, against the commands", line, shown);
+    if (engine_.InBlock() != inBlock_) Fail("in a block or not, against the commands", line, shown);
+    return true;
   }
 
  private:
@@ -225,32 +245,212 @@ class TChecker {
       if (c < ' ' || c > '~') Fail("unprintable byte in reply", line, reply);
   }
 
-  void Shadow(std::string_view line) {
-    if (!block_.Stones) return;
-    const auto numbers = Numbers(line, 3);
-    BoardGrid& stones = *block_.Stones;
-    if (!numbers || !tavrin::OnBoard((*numbers)[0], (*numbers)[1]) ||
-        ((*numbers)[2] != 1 && (*numbers)[2] != 2) ||
-        stones[(*numbers)[0]][(*numbers)[1]] != tavrin::CellEmpty) {
-      block_.Stones.reset();
+  bool OnTheBoard(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_; }
+
+  TSaid Overlong() {
+    if (inBlock_) {
+      blockBad_ = true;
+      return TSaid::Nothing;
+    }
+    return TSaid::Error;
+  }
+
+  // The reply due to a line, and the changes it makes to the checker's own
+  // game; for a move, the board it is to be made on.
+  TSaid Expect(const std::string& line, const TWords& words, std::optional<BoardGrid>& moveOn) {
+    const std::string& word = words.First;
+    if (inBlock_) {
+      if (word != "DONE") {
+        Listed(line);
+        return TSaid::Nothing;
+      }
+      inBlock_ = false;
+      if (blockBad_ || !blockIsBoard_) return TSaid::Error;
+      moveOn = listed_;
+      return TSaid::Move;
+    }
+    const bool startNeeded = word == "RESTART" || word == "BEGIN" || word == "TURN" || word == "TAKEBACK";
+    if (startNeeded && !started_) return TSaid::Error;
+    if (word == "START") {
+      const auto size = Numbers(words.Rest, 1);
+      if (!size || (*size)[0] < 15 || (*size)[0] > 20) return TSaid::Error;
+      size_ = (*size)[0];
+      board_ = {};
+      started_ = true;
+      return TSaid::Ok;
+    }
+    if (word == "RESTART") {
+      board_ = {};
+      return TSaid::Ok;
+    }
+    if (word == "BEGIN") {
+      moveOn = board_;
+      return TSaid::Move;
+    }
+    if (word == "TURN" || word == "TAKEBACK") {
+      const auto cell = Numbers(words.Rest, 2);
+      if (!cell || !OnTheBoard((*cell)[0], (*cell)[1])) return TSaid::Error;
+      auto& at = board_[(*cell)[0]][(*cell)[1]];
+      if (word == "TAKEBACK") {
+        if (at == CellEmpty) return TSaid::Error;
+        at = CellEmpty;
+        return TSaid::Ok;
+      }
+      if (at != CellEmpty) return TSaid::Error;
+      moveOn = board_;
+      (*moveOn)[(*cell)[0]][(*cell)[1]] = CellBlack;
+      return TSaid::Move;
+    }
+    if (word == "BOARD" || IsOtherBlock(word)) {
+      inBlock_ = true;
+      blockIsBoard_ = word == "BOARD";
+      blockBad_ = !started_;
+      listed_ = {};
+      return TSaid::Nothing;
+    }
+    if (word == "DONE") return TSaid::Error;
+    if (word == "INFO") return Info(words.Rest);
+    if (word == "ABOUT") return TSaid::About;
+    return TSaid::Unknown;
+  }
+
+  static bool IsOtherBlock(const std::string& word) {
+    return std::find(tavrin::protocol::OtherBlocks.begin(), tavrin::protocol::OtherBlocks.end(), word) !=
+           tavrin::protocol::OtherBlocks.end();
+  }
+
+  // A stone line inside a block: "x,y,1" for the engine's own stone, 2 for
+  // the opponent's; anything else spoils the block.
+  void Listed(const std::string& line) {
+    if (blockBad_ || !blockIsBoard_) return;
+    const auto stone = Numbers(line, 3);
+    if (!stone || !OnTheBoard((*stone)[0], (*stone)[1]) || ((*stone)[2] != 1 && (*stone)[2] != 2) ||
+        listed_[(*stone)[0]][(*stone)[1]] != CellEmpty) {
+      blockBad_ = true;
       return;
     }
-    stones[(*numbers)[0]][(*numbers)[1]] =
-        (*numbers)[2] == 1 ? tavrin::CellWhite : tavrin::CellBlack;
+    listed_[(*stone)[0]][(*stone)[1]] = (*stone)[2] == 1 ? CellWhite : CellBlack;
+  }
+
+  TSaid Info(const std::string& rest) {
+    std::istringstream in(rest);
+    std::string key;
+    in >> key;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (key != "rule") return TSaid::Nothing;
+    std::string value;
+    std::getline(in, value);
+    const auto code = Numbers(value, 1);
+    if (code && ((*code)[0] == 0 || (*code)[0] == 1 || (*code)[0] == 4)) {
+      rule_ = (*code)[0];
+      otherRule_ = false;
+      return TSaid::Nothing;
+    }
+    otherRule_ = true;
+    return TSaid::Error;
+  }
+
+  // The board in its true colours: the engine's stones are white on its
+  // board, and under renju it is black when it has as many stones as the
+  // opponent, for black began.
+  bool EngineIsBlack(const BoardGrid& board) const {
+    if (rule_ != 4) return false;
+    int own = 0, other = 0;
+    for (const auto& column : board)
+      for (const auto cell : column) {
+        own += cell == CellWhite;
+        other += cell == CellBlack;
+      }
+    return own == other;
+  }
+
+  tavrin::TGameRules Rules() const {
+    tavrin::TGameRules rules;
+    rules.Rule = rule_ == 4 ? tavrin::TRule::Renju : rule_ == 1 ? tavrin::TRule::Standard : tavrin::TRule::Freestyle;
+    rules.Size = size_;
+    return rules;
+  }
+
+  bool HasEmpty(const BoardGrid& board) const {
+    for (int x = 0; x < size_; ++x)
+      for (int y = 0; y < size_; ++y)
+        if (board[x][y] == CellEmpty) return true;
+    return false;
+  }
+
+  // Whether the engine may refuse to move on `board`: it holds a winning
+  // line under the rule played (not under a rule announced and refused), or
+  // has no empty cell.
+  bool NoMoveDue(const BoardGrid& board) const {
+    const BoardGrid coloured = EngineIsBlack(board) ? Exchanged(board) : board;
+    return (!otherRule_ && tavrin::FindWin(coloured, Rules()).has_value()) || !HasEmpty(board);
+  }
+
+  void CheckMove(const std::string& line, const std::string& shown, const BoardGrid& board, Point cell) {
+    if (NoMoveDue(board)) Fail("a move on a board that is won or full", line, shown);
+    if (!OnTheBoard(cell.X, cell.Y)) Fail("move off the board of the START size", line, shown);
+    if (board[cell.X][cell.Y] != CellEmpty) Fail("move on a taken cell", line, shown);
+    if (EngineIsBlack(board)) {
+      // In true colours black is the engine.
+      const BoardGrid coloured = Exchanged(board);
+      if (tavrin::ForbiddenKind(coloured, size_, cell) != tavrin::TForbidden::None) {
+        bool allowedLeft = false;
+        for (int x = 0; x < size_; ++x)
+          for (int y = 0; y < size_; ++y)
+            allowedLeft = allowedLeft || (coloured[x][y] == CellEmpty &&
+                                          tavrin::ForbiddenKind(coloured, size_, {x, y}) == tavrin::TForbidden::None);
+        if (allowedLeft) Fail("black's move on a forbidden point under renju", line, shown);
+      }
+    }
+    board_ = board;
+    board_[cell.X][cell.Y] = CellWhite;
   }
 
   TFixedRandom random_;
   tavrin::TBrainEngine engine_{random_};
+  // The checker's own game.
   bool started_ = false;
-  TShadowBlock block_;
+  int size_ = tavrin::BoardSize;
+  int rule_ = 0;
+  bool otherRule_ = false;
+  BoardGrid board_{};
+  bool inBlock_ = false;
+  bool blockIsBoard_ = false;
+  bool blockBad_ = false;
+  BoardGrid listed_{};
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // The reader gets the bytes in pieces of a size drawn from the input, so
+  // that lines come across piece ends; it must give the lines cut here.
+  const std::vector<TCutLine> expected = CutLines(bytes);
+  const std::size_t piece = size == 0 ? 1 : 1 + data[0] % 64;
+  tavrin::protocol::TLineReader reader(FuzzLineLength);
   TChecker checker;
-  tavrin::TLineSplitter splitter(FuzzLineLength);
-  const auto onLine = [&](std::string_view line, bool tooLong) { return checker.Line(line, tooLong); };
-  if (splitter.Feed({reinterpret_cast<const char*>(data), size}, onLine)) splitter.Finish(onLine);
+  std::size_t next = 0;
+  bool goOn = true;
+  const auto take = [&](const std::optional<tavrin::protocol::TLine>& line) {
+    if (!line || !goOn) return;
+    if (next >= expected.size()) Fail("the reader made up a line", line->Text, "");
+    const TCutLine& cut = expected[next++];
+    if (line->TooLong != cut.TooLong || line->Text != (cut.TooLong ? cut.Text.substr(0, FuzzLineLength) : cut.Text))
+      Fail("the reader cut a line wrongly", cut.Text, line->Text);
+    goOn = checker.Line(cut);
+  };
+  for (std::size_t at = 0; at < size && goOn; at += piece) {
+    std::string_view rest = bytes.substr(at, piece);
+    while (!rest.empty() && goOn) {
+      rest = reader.Take(rest);
+      take(reader.Next());
+    }
+  }
+  if (goOn) {
+    reader.Finish();
+    take(reader.Next());
+    if (next != expected.size()) Fail("the reader lost a line", expected[next].Text, "");
+  }
   return 0;
 }
