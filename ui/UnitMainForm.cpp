@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLoggingCategory>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "ui/BoardRender.h"
 #include "ui/BoardWidget.h"
 #include "ui/HelpDialog.h"
+#include "ui/OutsideText.h"
 #include "ui/PositionText.h"
 #include "ui/RadioMenu.h"
 #include "ui/StoneIconEngine.h"
@@ -248,13 +250,17 @@ void TMainForm::BuildRuleMenu() {
 }
 
 void TMainForm::ShowEngineName() {
-  if (enginePlays_ && !LevelItems.isEmpty()) LevelItems.first()->setText(PlayingName());
+  if (!enginePlays_ || LevelItems.isEmpty()) return;
+  const QString name = EngineName();
+  LevelItems.first()->setText(name.isEmpty() ? UnnamedEngine() : OutsideCaption(name));
 }
+
+QString TMainForm::EngineName() const { return QString::fromStdString(Players.White->Name()); }
 
 QString TMainForm::PlayingName() const {
   if (!enginePlays_) return LevelName(level_);
-  const std::string name = Players.White->Name();
-  return name.empty() ? UnnamedEngine() : QString::fromStdString(name);
+  const QString name = EngineName();
+  return name.isEmpty() ? UnnamedEngine() : OutsideText(name);
 }
 
 void TMainForm::PlayLevel(int level) {
@@ -347,9 +353,41 @@ void TMainForm::setVisible(bool visible) {
   QMainWindow::setVisible(visible);
 }
 
+int TMainForm::RunUntilClosed() {
+  // Not deleted on close: a deletion posted then may run inside the loop of
+  // a box this window opened, under the box's own exec(), and take the box
+  // with it.
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  show();
+  return QApplication::exec();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
-  // Closing never asks anything, whatever the game is doing.
+  // Closing never asks anything, whatever the game is doing, and ends every
+  // box still open, so that each one's exec() returns before the loop ends.
+  closing_ = true;
+  for (const QPointer<QDialog>& dialog : openModals_)
+    if (dialog) dialog->reject();
   event->accept();
+}
+
+void TMainForm::RunModal(QDialog& dialog) {
+  if (closing_) return;
+  openModals_.append(&dialog);
+  dialog.exec();
+  openModals_.removeAll(&dialog);
+}
+
+void TMainForm::ShowBox(QMessageBox::Icon icon, const QString& text) {
+  // What led to the box is said before the screen reader reads the box.
+  BoardView->FlushAnnouncements();
+  // A single blank keeps the title bar empty: an empty title would make the
+  // window system show the program's file name there instead. The text may
+  // hold an engine's words: never markup, and cut to fit on the screen.
+  QMessageBox box(icon, QStringLiteral(" "), QString(), QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(OutsideText(text));
+  RunModal(box);
 }
 
 // ---- What the match asks of its window ----------------------------------------
@@ -376,15 +414,7 @@ void TMainForm::UpdatePositionText() {
 
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
 
-void TMainForm::ShowMessage(const std::string& text) {
-  // What led to the box is said before the screen reader reads the box.
-  BoardView->FlushAnnouncements();
-  // A single blank keeps the title bar empty: an empty title would make the
-  // window system show the program's file name there instead.
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), GameText(text),
-                  QMessageBox::Ok, this);
-  box.exec();
-}
+void TMainForm::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, GameText(text)); }
 
 void TMainForm::GameEnded(bool decided) {
   if (decided) ShanShuoTimer.start();
@@ -392,12 +422,7 @@ void TMainForm::GameEnded(bool decided) {
   BoardView->Announce(DescribeTurn(Game, Turn(decided)), true);
 }
 
-void TMainForm::PlayerFault(const std::string& text) {
-  BoardView->FlushAnnouncements();
-  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), GameText(text),
-                  QMessageBox::Ok, this);
-  box.exec();
-}
+void TMainForm::PlayerFault(const std::string& text) { ShowBox(QMessageBox::Warning, GameText(text)); }
 
 void TMainForm::ThinkingChanged(bool thinking) {
   // The pointer over the board tells that a press now plays nothing.
@@ -546,12 +571,12 @@ void TMainForm::NAboutClick() {
   auto FormAbout = std::make_unique<TFormAbout>(this);
   FormAbout->Label2->setText(
       ReplaceVersionTag(FormAbout->Label2->text(), QString::fromLatin1(tavrin::Version)));
-  FormAbout->exec();
+  RunModal(*FormAbout);
 }
 
 void TMainForm::NExitClick() { close(); }
 
 void TMainForm::ShowHelp() {
   THelpDialog help(PlayingName(), enginePlays_, rule_, this);
-  help.exec();
+  RunModal(help);
 }
