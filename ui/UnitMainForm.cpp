@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -23,6 +22,7 @@
 #include "ui/OutsideText.h"
 #include "ui/PositionText.h"
 #include "ui/RadioMenu.h"
+#include "ui/Settings.h"
 #include "ui/StoneIconEngine.h"
 #include "ui/Translations.h"
 #include "ui/UPub_Version.h"
@@ -42,45 +42,7 @@ constexpr int BlinkIntervalMs = 300;
 // for its reply: QT_LOGGING_RULES="tavrin.moves.debug=true".
 Q_LOGGING_CATEGORY(lcMoves, "tavrin.moves", QtWarningMsg)
 
-const char* const LastMoveKey = "view/lastMoveMarks";
-const char* const CoordinatesKey = "view/coordinates";
-const char* const LevelKey = "game/level";
-const char* const RuleKey = "game/rule";
-
-// ~/.config/tavrin/tavrin.conf (under $XDG_CONFIG_HOME). A file that cannot
-// be read or parsed leaves every option at its default; one that cannot be
-// written keeps the options for this run only.
-QSettings ViewSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavrin"),
-                   QStringLiteral("tavrin"));
-}
-
-bool ReadViewOption(const QSettings& settings, const char* key) {
-  if (settings.status() != QSettings::NoError) return false;
-  const QVariant value = settings.value(QString::fromLatin1(key));
-  return value.typeId() == QMetaType::Bool ? value.toBool()
-                                           : value.toString() == QLatin1String("true");
-}
-
-// The level kept in the settings; the lowest when none is, or when the
-// value is not a level.
-int RememberedLevel() {
-  const QSettings settings = ViewSettings();
-  if (settings.status() != QSettings::NoError) return LowestLevel;
-  const std::string text = settings.value(QString::fromLatin1(LevelKey)).toString().toStdString();
-  return ParseLevel(text).value_or(LowestLevel);
-}
-
 QString LevelName(int level) { return GameText(LevelOf(level).Name); }
-
-// The rule kept in the settings, by its name; freestyle when none is, or
-// when the value is not a rule's name.
-TRule RememberedRule() {
-  const QSettings settings = ViewSettings();
-  if (settings.status() != QSettings::NoError) return TRule::Freestyle;
-  const std::string text = settings.value(QString::fromLatin1(RuleKey)).toString().toStdString();
-  return RuleOfName(text).value_or(TRule::Freestyle);
-}
 
 // A rule on its usual board.
 TGameRules RulesOf(TRule rule) { return {rule, UsualBoardSize(rule)}; }
@@ -90,21 +52,23 @@ constexpr TRule MenuRules[] = {TRule::Freestyle, TRule::Standard, TRule::Renju};
 }  // namespace
 
 TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
-    : TMainForm(random, players.White && players.Black, std::move(players), parent) {}
+    : TMainForm(random, players.White && players.Black, std::move(players), LoadSettings(), parent) {}
 
-TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWidget* parent)
+TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, const TSettings& kept,
+                     QWidget* parent)
     : QMainWindow(parent),
       Players(enginePlays ? std::move(players)
-                          : MakeLevelPlayers(RememberedLevel(), random, QueuedPost(), RulesOf(RememberedRule()))),
-      HintPlayer(MakeHintPlayer(QueuedPost(), RulesOf(RememberedRule()))),
+                          : MakeLevelPlayers(kept.Level, random, QueuedPost(), RulesOf(kept.Rule))),
+      HintPlayer(MakeHintPlayer(QueuedPost(), RulesOf(kept.Rule))),
       Match(*this, random, *Players.White, *Players.Black),
       Game(Match.Game()),
       History(Match.History()),
+      lastMoveMarks_(kept.LastMoveMarks),
       random_(random),
       enginePlays_(enginePlays),
-      level_(RememberedLevel()),
+      level_(kept.Level),
       rememberedLevel_(level_),
-      rule_(RememberedRule()),
+      rule_(kept.Rule),
       rememberedRule_(rule_) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Tavrin"));
@@ -124,7 +88,7 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWid
   ShanShuoTimer.setInterval(BlinkIntervalMs);
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
-  LoadViewOptions();
+  BoardView->SetCoordinatesShown(kept.Coordinates);
   // The game begins with the human to move, under the rule remembered.
   Match.SetHintPlayer(*HintPlayer);
   Match.SetRules(RulesOf(rule_));
@@ -514,24 +478,8 @@ void TMainForm::AskHint() {
 
 // ---- View options ------------------------------------------------------------------
 
-void TMainForm::LoadViewOptions() {
-  const QSettings settings = ViewSettings();
-  lastMoveMarks_ = ReadViewOption(settings, LastMoveKey);
-  BoardView->SetCoordinatesShown(ReadViewOption(settings, CoordinatesKey));
-}
-
 void TMainForm::SaveViewOptions() {
-  QSettings settings = ViewSettings();
-  if (settings.status() == QSettings::AccessError) return;  // a file that cannot be read stays
-  // Exactly the options, and nothing left of a file that was not ours.
-  settings.clear();
-  settings.setValue(QString::fromLatin1(LastMoveKey), lastMoveMarks_);
-  settings.setValue(QString::fromLatin1(CoordinatesKey), BoardView->CoordinatesShown());
-  settings.setValue(QString::fromLatin1(LevelKey), rememberedLevel_);
-  const std::string_view rule = RuleName(rememberedRule_);
-  settings.setValue(QString::fromLatin1(RuleKey),
-                    QString::fromLatin1(rule.data(), static_cast<qsizetype>(rule.size())));
-  settings.sync();
+  SaveSettings({lastMoveMarks_, BoardView->CoordinatesShown(), rememberedLevel_, rememberedRule_});
 }
 
 void TMainForm::ToggleLastMoveMarks() {

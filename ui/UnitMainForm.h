@@ -28,6 +28,9 @@ class QCloseEvent;
 class QDialog;
 class QMenu;
 class TBoardWidget;
+namespace tavrin {
+struct TSettings;
+}
 
 class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   Q_OBJECT
@@ -166,7 +169,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  TMainForm(tavrin::TRandom& random, bool enginePlays, tavrin::TPlayers&& players, QWidget* parent);
+  TMainForm(tavrin::TRandom& random, bool enginePlays, tavrin::TPlayers&& players,
+            const tavrin::TSettings& kept, QWidget* parent);
 
   struct TColourScheme {
     int Red;
@@ -203,7 +207,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void UpdatePositionText();
 
   QAction* AddKey(const char* name, QKeySequence key, void (TMainForm::*run)());
-  void LoadViewOptions();
+  // Keeps the view options, and the level and the rule chosen in the menu.
   void SaveViewOptions();
 
   bool centred_ = false;
