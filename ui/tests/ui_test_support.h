@@ -142,6 +142,10 @@ inline TExitRun ExitWhileBoxShows(TMainForm& form, const std::function<void()>& 
     ++run.Boxes;
     asked = true;
     form.NExit->trigger();
+    // Whatever deletion the exit posted runs now, inside the box's loop, as
+    // it does when that loop takes its events in this order: the order in
+    // which a window deleted on close took its open box with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   });
   poll.start();
   QTimer::singleShot(0, &form, [&] {
