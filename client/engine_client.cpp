@@ -126,20 +126,14 @@ TEngineClient::~TEngineClient() {
   }
 }
 
-void TEngineClient::Start() {
-  if (!process_) Launch();
-}
-
 void TEngineClient::NewGame() {
   board_ = {};
   engineSide_ = CellWhite;
-  told_ = false;
-  gameOn_ = true;
   gameRules_ = settings_.Rules;
   if (!process_) {
     queue_.clear();
     Launch();
-  } else if (awaiting_ == Await::Move) {
+  } else if (AwaitingMove()) {
     // The engine is thinking about the old game: a fresh process is the one
     // sure way to never hear that move.
     queue_.clear();
@@ -156,7 +150,7 @@ void TEngineClient::NewGame() {
   } else {
     // Drop the old game's moves not sent yet; a START still waiting stays.
     std::erase_if(queue_, [](const Command& c) { return c.Reply == Await::Move; });
-    if (gameSent_ && awaiting_ == Await::Nothing)
+    if (state_ == State::Playing && awaiting_ == Await::Nothing)
       Queue({Line(protocol::CommandLine(TCommandKind::Restart)), Await::RestartOk});
   }
   SendNext();
@@ -176,7 +170,7 @@ std::optional<Point> TEngineClient::OpponentStone(const BoardGrid& board, CellCo
 }
 
 bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
-  if (!gameOn_ || Pending() || (side != CellBlack && side != CellWhite)) return false;
+  if (state_ == State::Off || Pending() || (side != CellBlack && side != CellWhite)) return false;
   const int size = gameRules_.Size;
   const bool invalid = ForEachCell([&](int x, int y) {
     return board[x][y] > CellWhite || (board[x][y] != CellEmpty && !OnBoardOfSize({x, y}, size));
@@ -184,29 +178,28 @@ bool TEngineClient::RequestMove(const BoardGrid& board, CellCode side) {
   if (invalid || !HasEmptyCellOfSize(board, size)) return false;
 
   const std::optional<Point> turn = OpponentStone(board, side);
+  // A move was asked for since NewGame: none is pending, so the last one
+  // went out, which a new game's RESTART or fresh process undoes.
+  const bool told = state_ == State::Playing;
   QByteArray text;
-  if (!told_ && board == BoardGrid{}) {
+  if (!told && board == BoardGrid{}) {
     text = Line(protocol::CommandLine(TCommandKind::Begin));
-  } else if (turn && (!told_ || engineSide_ == side)) {
+  } else if (turn && (!told || engineSide_ == side)) {
     text = Line(protocol::CommandLine(TCommandKind::Turn, *turn));
   } else {
     text = BoardBlock(board, side);
   }
   board_ = board;
   engineSide_ = side;
-  told_ = true;
   Queue({text, Await::Move, side});
   SendNext();
   return true;
 }
 
-void TEngineClient::Stop() {
-  Retire();
-  gameOn_ = false;
-}
+void TEngineClient::Stop() { Retire(); }
 
 bool TEngineClient::Pending() const {
-  return awaiting_ == Await::Move ||
+  return AwaitingMove() ||
          std::any_of(queue_.begin(), queue_.end(),
                      [](const Command& c) { return c.Reply == Await::Move; });
 }
@@ -218,9 +211,7 @@ qint64 TEngineClient::ProcessId() const { return process_ ? process_->processId(
 void TEngineClient::Launch() {
   ++generation_;
   const quint64 generation = generation_;
-  started_ = false;
-  ready_ = false;
-  gameSent_ = false;
+  state_ = State::Launched;
   awaiting_ = Await::Nothing;
   launched_ = settings_.Rules;
   queue_.push_front({Line(protocol::CommandLine(TCommandKind::Start, launched_.Size)), Await::StartOk});
@@ -239,7 +230,7 @@ void TEngineClient::Launch() {
   const auto current = [this, generation] { return process_ && generation_ == generation; };
   connect(process_, &QProcess::started, this, [this, current] {
     if (!current()) return;
-    started_ = true;
+    state_ = State::Starting;
     SendNext();
   });
   connect(process_, &QProcess::readyReadStandardOutput, this, [this, current] {
@@ -262,32 +253,30 @@ void TEngineClient::Launch() {
 void TEngineClient::Queue(Command command) { queue_.push_back(std::move(command)); }
 
 void TEngineClient::SendNext() {
-  if (!process_ || !started_) return;
+  if (!process_ || state_ == State::Launched) return;
   while (awaiting_ == Await::Nothing && !queue_.empty()) {
     // Only START may go out before the engine has accepted it.
-    if (!ready_ && queue_.front().Reply != Await::StartOk) return;
+    if (state_ == State::Starting && queue_.front().Reply != Await::StartOk) return;
     Command command = std::move(queue_.front());
     queue_.pop_front();
     qCDebug(lcEngine, "sent: %s", command.Text.trimmed().replace("\r\n", " | ").constData());
     process_->write(command.Text);
     awaiting_ = command.Reply;
-    if (command.Reply == Await::Move) {
-      moveCommand_ = command.Text;
-      resent_ = false;
-    }
+    if (command.Reply == Await::Move) moveCommand_ = command.Text;
     switch (command.Reply) {
       case Await::Nothing: break;
       case Await::StartOk: timer_.start(settings_.StartTimeoutMs); break;
       case Await::About: break;  // sent with the settings, never queued
       case Await::RestartOk:
-        gameSent_ = false;
+        state_ = State::Ready;
         timer_.start(MoveTimeoutMs());
         break;
       case Await::Move:
-        gameSent_ = true;
+        state_ = State::Playing;
         movingSide_ = command.Side;
         timer_.start(MoveTimeoutMs());
         break;
+      case Await::MoveAgain: break;  // sent again at once, never queued
     }
   }
 }
@@ -330,7 +319,7 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       return;
     case Await::StartOk:
       if (kind != TReplyKind::Ok) return Fail(EngineFault::StartRefused, WordsOf(line));
-      ready_ = true;
+      state_ = State::Ready;
       // The settings, then ABOUT: its answer tells that the engine has taken
       // them all (a large max_memory may take it a while to allocate), so
       // that its first move is timed from then on, and it names the engine.
@@ -361,6 +350,7 @@ void TEngineClient::HandleLine(const QByteArray& line) {
       awaiting_ = Await::Nothing;
       return SendNext();
     case Await::Move:
+    case Await::MoveAgain:
       if (kind == TReplyKind::Error || kind == TReplyKind::Unknown) return HandleMoveError(line);
       return HandleMove(line);
   }
@@ -379,11 +369,11 @@ void TEngineClient::HandleMoveError(const QByteArray& line) {
                     words.indexOf(named, 1) > 0;
   if (!echo) return Fail(EngineFault::EngineError, WordsOf(line));
   if (named != words.back()) return;  // more of the echo to come
-  if (resent_) {
+  if (awaiting_ == Await::MoveAgain) {
     return Fail(EngineFault::LostCommand, QString::fromUtf8(moveCommand_.simplified()));
   }
   qCDebug(lcEngine, "lost: %s; sent again", moveCommand_.simplified().constData());
-  resent_ = true;
+  awaiting_ = Await::MoveAgain;
   process_->write(moveCommand_);
   timer_.start(MoveTimeoutMs());
 }
@@ -419,7 +409,7 @@ void TEngineClient::OnFinished() {
     if (const std::optional<protocol::TLine> line = reader_.Next())
       HandleLine(QByteArray::fromStdString(line->Text).trimmed());
   }
-  if (current()) Fail(ready_ ? EngineFault::Died : EngineFault::CannotStart, {});
+  if (current()) Fail(state_ >= State::Ready ? EngineFault::Died : EngineFault::CannotStart, {});
 }
 
 void TEngineClient::OnTimeout() {
@@ -433,7 +423,6 @@ void TEngineClient::OnTimeout() {
 
 void TEngineClient::Fail(EngineFault kind, const QString& words) {
   Retire();
-  gameOn_ = false;
   emit Failed(kind, words);
 }
 
@@ -443,9 +432,7 @@ void TEngineClient::Retire() {
   timer_.stop();
   awaiting_ = Await::Nothing;
   queue_.clear();
-  started_ = false;
-  ready_ = false;
-  gameSent_ = false;
+  state_ = State::Off;
   if (!process_) return;
   QProcess* p = process_;
   process_ = nullptr;

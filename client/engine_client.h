@@ -82,10 +82,6 @@ class TEngineClient : public QObject {
   TEngineClient(const TEngineClient&) = delete;
   TEngineClient& operator=(const TEngineClient&) = delete;
 
-  // Starts the engine's process and sends START unless it is running
-  // already. Returns at once; a failure to start comes through Failed.
-  void Start();
-
   // Begins a new game on an empty board. A move still pending is dropped and
   // never delivered: the engine is told RESTART when it is idle, and a busy
   // engine is replaced by a fresh process. Starts the engine when it is not
@@ -139,8 +135,26 @@ class TEngineClient : public QObject {
   void Failed(tavrin::EngineFault kind, const QString& engineWords);
 
  private:
+  // Where the client stands with its engine. A game is on (NewGame was
+  // called, and no fault or Stop since) in every state but Off, and a
+  // process exists.
+  enum class State {
+    Off,       // no process: none yet, or ended by Stop or a fault
+    Launched,  // the process is starting; its stdin is not open yet
+    Starting,  // it runs; START is to go out or went out, not answered OK yet
+    Ready,     // START was answered OK; no game command went out since it or
+               // since the last RESTART
+    Playing,   // a game command went out since START or the last RESTART
+  };
   // What the line sent last waits for.
-  enum class Await { Nothing, StartOk, About, RestartOk, Move };
+  enum class Await {
+    Nothing,
+    StartOk,
+    About,
+    RestartOk,
+    Move,       // a move, for the command sent
+    MoveAgain,  // a move, for the command sent again after the engine lost it
+  };
   struct Command {
     QByteArray Text;  // one or more lines, each ending in CR LF
     Await Reply = Await::Nothing;
@@ -160,6 +174,7 @@ class TEngineClient : public QObject {
   void OnFinished();
   void OnTimeout();
   void Fail(EngineFault kind, const QString& words);
+  bool AwaitingMove() const { return awaiting_ == Await::Move || awaiting_ == Await::MoveAgain; }
   // Ends the current process (END, then a kill a second later) without
   // waiting and forgets its queue; its output is read no more.
   void Retire();
@@ -169,10 +184,7 @@ class TEngineClient : public QObject {
   TEngineSettings settings_;
   QProcess* process_ = nullptr;
   QString name_;
-  bool started_ = false;   // the process runs and its stdin is open
-  bool ready_ = false;     // START was answered OK
-  bool gameSent_ = false;  // a game command went out since START or RESTART
-  bool gameOn_ = false;    // NewGame was called and no fault or Stop since
+  State state_ = State::Off;
   // The rules the current process was started with, and the game's.
   TGameRules launched_;
   TGameRules gameRules_;
@@ -182,13 +194,10 @@ class TEngineClient : public QObject {
   std::deque<Command> queue_;
   Await awaiting_ = Await::Nothing;
   CellCode movingSide_ = CellEmpty;
-  // The command that asked for the pending move, and whether it was sent
-  // again after the engine lost it.
+  // The command that asked for the pending move.
   QByteArray moveCommand_;
-  bool resent_ = false;
   // The colour the engine takes for its own after the last command.
   CellCode engineSide_ = CellWhite;
-  bool told_ = false;  // a move was asked for since NewGame
   // Told to the engine so far; a pending move must fit it.
   BoardGrid board_{};
   // Counts processes started and ended; a signal from an older process, or

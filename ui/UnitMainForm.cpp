@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLoggingCategory>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -19,8 +19,10 @@
 #include "ui/BoardRender.h"
 #include "ui/BoardWidget.h"
 #include "ui/HelpDialog.h"
+#include "ui/OutsideText.h"
 #include "ui/PositionText.h"
 #include "ui/RadioMenu.h"
+#include "ui/Settings.h"
 #include "ui/StoneIconEngine.h"
 #include "ui/Translations.h"
 #include "ui/UPub_Version.h"
@@ -40,45 +42,7 @@ constexpr int BlinkIntervalMs = 300;
 // for its reply: QT_LOGGING_RULES="tavrin.moves.debug=true".
 Q_LOGGING_CATEGORY(lcMoves, "tavrin.moves", QtWarningMsg)
 
-const char* const LastMoveKey = "view/lastMoveMarks";
-const char* const CoordinatesKey = "view/coordinates";
-const char* const LevelKey = "game/level";
-const char* const RuleKey = "game/rule";
-
-// ~/.config/tavrin/tavrin.conf (under $XDG_CONFIG_HOME). A file that cannot
-// be read or parsed leaves every option at its default; one that cannot be
-// written keeps the options for this run only.
-QSettings ViewSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavrin"),
-                   QStringLiteral("tavrin"));
-}
-
-bool ReadViewOption(const QSettings& settings, const char* key) {
-  if (settings.status() != QSettings::NoError) return false;
-  const QVariant value = settings.value(QString::fromLatin1(key));
-  return value.typeId() == QMetaType::Bool ? value.toBool()
-                                           : value.toString() == QLatin1String("true");
-}
-
-// The level kept in the settings; the lowest when none is, or when the
-// value is not a level.
-int RememberedLevel() {
-  const QSettings settings = ViewSettings();
-  if (settings.status() != QSettings::NoError) return LowestLevel;
-  const std::string text = settings.value(QString::fromLatin1(LevelKey)).toString().toStdString();
-  return ParseLevel(text).value_or(LowestLevel);
-}
-
 QString LevelName(int level) { return MessageText(LevelOf(level).Name); }
-
-// The rule kept in the settings, by its name; freestyle when none is, or
-// when the value is not a rule's name.
-TRule RememberedRule() {
-  const QSettings settings = ViewSettings();
-  if (settings.status() != QSettings::NoError) return TRule::Freestyle;
-  const std::string text = settings.value(QString::fromLatin1(RuleKey)).toString().toStdString();
-  return RuleOfName(text).value_or(TRule::Freestyle);
-}
 
 // A rule on its usual board.
 TGameRules RulesOf(TRule rule) { return {rule, UsualBoardSize(rule)}; }
@@ -88,21 +52,23 @@ constexpr TRule MenuRules[] = {TRule::Freestyle, TRule::Standard, TRule::Renju};
 }  // namespace
 
 TMainForm::TMainForm(TRandom& random, TPlayers players, QWidget* parent)
-    : TMainForm(random, players.White && players.Black, std::move(players), parent) {}
+    : TMainForm(random, players.White && players.Black, std::move(players), LoadSettings(), parent) {}
 
-TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWidget* parent)
+TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, const TSettings& kept,
+                     QWidget* parent)
     : QMainWindow(parent),
       Players(enginePlays ? std::move(players)
-                          : MakeLevelPlayers(RememberedLevel(), random, QueuedPost(), RulesOf(RememberedRule()))),
-      HintPlayer(MakeHintPlayer(QueuedPost(), RulesOf(RememberedRule()))),
+                          : MakeLevelPlayers(kept.Level, random, QueuedPost(), RulesOf(kept.Rule))),
+      HintPlayer(MakeHintPlayer(QueuedPost(), RulesOf(kept.Rule))),
       Match(*this, random, *Players.White, *Players.Black),
       Game(Match.Game()),
       History(Match.History()),
+      lastMoveMarks_(kept.LastMoveMarks),
       random_(random),
       enginePlays_(enginePlays),
-      level_(RememberedLevel()),
+      level_(kept.Level),
       rememberedLevel_(level_),
-      rule_(RememberedRule()),
+      rule_(kept.Rule),
       rememberedRule_(rule_) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Tavrin"));
@@ -122,7 +88,7 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, QWid
   ShanShuoTimer.setInterval(BlinkIntervalMs);
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
-  LoadViewOptions();
+  BoardView->SetCoordinatesShown(kept.Coordinates);
   // The game begins with the human to move, under the rule remembered.
   Match.SetHintPlayer(*HintPlayer);
   Match.SetRules(RulesOf(rule_));
@@ -248,13 +214,17 @@ void TMainForm::BuildRuleMenu() {
 }
 
 void TMainForm::ShowEngineName() {
-  if (enginePlays_ && !LevelItems.isEmpty()) LevelItems.first()->setText(PlayingName());
+  if (!enginePlays_ || LevelItems.isEmpty()) return;
+  const QString name = EngineName();
+  LevelItems.first()->setText(name.isEmpty() ? UnnamedEngine() : OutsideCaption(name));
 }
+
+QString TMainForm::EngineName() const { return QString::fromStdString(Players.White->Name()); }
 
 QString TMainForm::PlayingName() const {
   if (!enginePlays_) return LevelName(level_);
-  const std::string name = Players.White->Name();
-  return name.empty() ? UnnamedEngine() : QString::fromStdString(name);
+  const QString name = EngineName();
+  return name.isEmpty() ? UnnamedEngine() : OutsideText(name);
 }
 
 void TMainForm::PlayLevel(int level) {
@@ -347,9 +317,41 @@ void TMainForm::setVisible(bool visible) {
   QMainWindow::setVisible(visible);
 }
 
+int TMainForm::RunUntilClosed() {
+  // Not deleted on close: a deletion posted then may run inside the loop of
+  // a box this window opened, under the box's own exec(), and take the box
+  // with it.
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  show();
+  return QApplication::exec();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
-  // Closing never asks anything, whatever the game is doing.
+  // Closing never asks anything, whatever the game is doing, and ends every
+  // box still open, so that each one's exec() returns before the loop ends.
+  closing_ = true;
+  for (const QPointer<QDialog>& dialog : openModals_)
+    if (dialog) dialog->reject();
   event->accept();
+}
+
+void TMainForm::RunModal(QDialog& dialog) {
+  if (closing_) return;
+  openModals_.append(&dialog);
+  dialog.exec();
+  openModals_.removeAll(&dialog);
+}
+
+void TMainForm::ShowBox(QMessageBox::Icon icon, const QString& text) {
+  // What led to the box is said before the screen reader reads the box.
+  BoardView->FlushAnnouncements();
+  // A single blank keeps the title bar empty: an empty title would make the
+  // window system show the program's file name there instead. The text may
+  // hold an engine's words: never markup, and cut to fit on the screen.
+  QMessageBox box(icon, QStringLiteral(" "), QString(), QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(OutsideText(text));
+  RunModal(box);
 }
 
 // ---- What the match asks of its window ----------------------------------------
@@ -376,15 +378,7 @@ void TMainForm::UpdatePositionText() {
 
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
 
-void TMainForm::ShowMessage(const TMessage& message) {
-  // What led to the box is said before the screen reader reads the box.
-  BoardView->FlushAnnouncements();
-  // A single blank keeps the title bar empty: an empty title would make the
-  // window system show the program's file name there instead.
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral(" "), MessageText(message),
-                  QMessageBox::Ok, this);
-  box.exec();
-}
+void TMainForm::ShowMessage(const TMessage& message) { ShowBox(QMessageBox::NoIcon, MessageText(message)); }
 
 void TMainForm::GameEnded(bool decided) {
   if (decided) ShanShuoTimer.start();
@@ -392,12 +386,7 @@ void TMainForm::GameEnded(bool decided) {
   BoardView->Announce(DescribeTurn(Game, Turn(decided)), true);
 }
 
-void TMainForm::PlayerFault(const TMessage& why) {
-  BoardView->FlushAnnouncements();
-  QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), MessageText(why),
-                  QMessageBox::Ok, this);
-  box.exec();
-}
+void TMainForm::PlayerFault(const TMessage& why) { ShowBox(QMessageBox::Warning, MessageText(why)); }
 
 void TMainForm::ThinkingChanged(bool thinking) {
   // The pointer over the board tells that a press now plays nothing.
@@ -489,24 +478,8 @@ void TMainForm::AskHint() {
 
 // ---- View options ------------------------------------------------------------------
 
-void TMainForm::LoadViewOptions() {
-  const QSettings settings = ViewSettings();
-  lastMoveMarks_ = ReadViewOption(settings, LastMoveKey);
-  BoardView->SetCoordinatesShown(ReadViewOption(settings, CoordinatesKey));
-}
-
 void TMainForm::SaveViewOptions() {
-  QSettings settings = ViewSettings();
-  if (settings.status() == QSettings::AccessError) return;  // a file that cannot be read stays
-  // Exactly the options, and nothing left of a file that was not ours.
-  settings.clear();
-  settings.setValue(QString::fromLatin1(LastMoveKey), lastMoveMarks_);
-  settings.setValue(QString::fromLatin1(CoordinatesKey), BoardView->CoordinatesShown());
-  settings.setValue(QString::fromLatin1(LevelKey), rememberedLevel_);
-  const std::string_view rule = RuleName(rememberedRule_);
-  settings.setValue(QString::fromLatin1(RuleKey),
-                    QString::fromLatin1(rule.data(), static_cast<qsizetype>(rule.size())));
-  settings.sync();
+  SaveSettings({lastMoveMarks_, BoardView->CoordinatesShown(), rememberedLevel_, rememberedRule_});
 }
 
 void TMainForm::ToggleLastMoveMarks() {
@@ -546,12 +519,12 @@ void TMainForm::NAboutClick() {
   auto FormAbout = std::make_unique<TFormAbout>(this);
   FormAbout->Label2->setText(
       ReplaceVersionTag(FormAbout->Label2->text(), QString::fromLatin1(tavrin::Version)));
-  FormAbout->exec();
+  RunModal(*FormAbout);
 }
 
 void TMainForm::NExitClick() { close(); }
 
 void TMainForm::ShowHelp() {
   THelpDialog help(PlayingName(), enginePlays_, rule_, this);
-  help.exec();
+  RunModal(help);
 }

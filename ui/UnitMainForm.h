@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -23,8 +25,12 @@
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QDialog;
 class QMenu;
 class TBoardWidget;
+namespace tavrin {
+struct TSettings;
+}
 
 class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   Q_OBJECT
@@ -39,6 +45,13 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   explicit TMainForm(tavrin::TRandom& random, tavrin::TPlayers players = {},
                      QWidget* parent = nullptr);
   ~TMainForm() override;
+
+  // Shows the window and runs the program's event loop until the window is
+  // closed by any means (the last window closed ends the loop), or the loop
+  // is ended otherwise; returns the loop's status. Closing hides the window
+  // and ends its open boxes and dialogs; the window is deleted by its owner
+  // once the loop has returned, never inside the loop of a box it owns.
+  int RunUntilClosed();
 
   // Places the window on the desktop before it first shows.
   void setVisible(bool visible) override;
@@ -156,7 +169,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  TMainForm(tavrin::TRandom& random, bool enginePlays, tavrin::TPlayers&& players, QWidget* parent);
+  TMainForm(tavrin::TRandom& random, bool enginePlays, tavrin::TPlayers&& players,
+            const tavrin::TSettings& kept, QWidget* parent);
 
   struct TColourScheme {
     int Red;
@@ -180,15 +194,25 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // What the game is at, for the texts: whose turn, or how it ended.
   tavrin::TTurn Turn(bool decided) const;
   void ShowEngineName();
+  // The engine's name as it told it; empty until it has.
+  QString EngineName() const;
+  // Every box and dialog of the window runs through here: modal, in a loop
+  // of its own, ended when the window closes; once the window is closing,
+  // none opens.
+  void RunModal(QDialog& dialog);
+  // A box with an OK button and `text`, shown as plain text.
+  void ShowBox(QMessageBox::Icon icon, const QString& text);
   void SetBoardColour(const TColourScheme& scheme);
   void BuildUndoKeys();
   void UpdatePositionText();
 
   QAction* AddKey(const char* name, QKeySequence key, void (TMainForm::*run)());
-  void LoadViewOptions();
+  // Keeps the view options, and the level and the rule chosen in the menu.
   void SaveViewOptions();
 
   bool centred_ = false;
+  bool closing_ = false;                 // closed, its loop about to end
+  QList<QPointer<QDialog>> openModals_;  // the innermost last
   bool lastMoveMarks_ = false;
   QElapsedTimer replyClock_;  // since the human's last stone
   tavrin::TRandom& random_;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 // Tavrin: five in a row against the computer.
 #include <QApplication>
-#include <QPointer>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -107,16 +106,13 @@ int main(int argc, char* argv[]) {
   // An outside engine plays the computer's side when one is named (its
   // process starts in the background, after the first paint); otherwise
   // the level remembered, or the one given for this run; the same for the rule.
-  QPointer<TMainForm> MainForm = new TMainForm(*random, tavrin::EnginePlayersFor(options));
+  auto MainForm = std::make_unique<TMainForm>(*random, tavrin::EnginePlayersFor(options));
   if (options.Level) MainForm->PlayLevelForThisRun(*options.Level);
   if (options.Rule) MainForm->PlayRuleForThisRun(*options.Rule);
-  // Closing the window by any means destroys it; the last window gone ends
-  // the event loop and the program.
-  MainForm->setAttribute(Qt::WA_DeleteOnClose);
-  MainForm->show();
   QuitOnSignals(app);
-  const int status = app.exec();
-  // Still there when a signal ended the loop; its engine ends with it.
-  delete MainForm;
+  const int status = MainForm->RunUntilClosed();
+  // Deleted only now, with no loop of its boxes running; its engine ends
+  // with it.
+  MainForm.reset();
   return status;
 }

@@ -19,6 +19,8 @@
 //   offboard:X,Y  the same with the cell X,Y
 //   occupied   answers TURN with the opponent's own cell
 //   error      answers moves with ERROR
+//   error:WORDS  answers moves with ERROR WORDS
+//   name:NAME  like good, with NAME for its name in its answer to ABOUT
 //   silent     never answers a move, ignores END and stays on after its
 //              input closes
 //   mute       like silent, and does not answer START either
@@ -162,8 +164,9 @@ int main(int argc, char** argv) {
     } else if (word == "ABOUT") {
       if (mode.rfind("slowabout:", 0) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(mode.c_str() + 10)));
+      const std::string name = mode.rfind("name:", 0) == 0 ? mode.substr(5) : "Fake Engine";
       if (mode != "noabout" && mode != "mute")
-        Send(R"(name="Fake Engine", version="1.0", author="The Tavrin developers")");
+        Send("name=\"" + name + R"(", version="1.0", author="The Tavrin developers")");
       continue;
     } else if (word == "END") {
       if (silent) continue;
@@ -202,6 +205,8 @@ int main(int argc, char** argv) {
       Send(lastOpponent);
     } else if (mode == "error") {
       Send("ERROR cannot think today");
+    } else if (mode.rfind("error:", 0) == 0) {
+      Send("ERROR " + mode.substr(6));
     } else {
       if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
       // hold: the test says when, by making the file LOG.go.

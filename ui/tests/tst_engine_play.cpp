@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
 #include <QtTest>
 #include <algorithm>
 #include <iterator>
@@ -124,6 +126,55 @@ class TestEnginePlay : public QObject {
     form->ChooseLevel(4);
     QCOMPARE(form->NLevel->actions().size(), 1);
     QVERIFY(item->isChecked());
+  }
+
+  // The engine's name is shown as it is written: no mnemonic from its &, no
+  // markup.
+  void engineNameShownAsWritten() {
+    const QString name = QStringLiteral("R&D <b>Engine</b>");
+    TSeededRandom random(1);
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("name:") + name});
+    QVERIFY(ReadyEngine(*form) > 0);
+    emit form->NGame->aboutToShow();
+    const QString caption = form->NLevel->actions().first()->text();
+    QVERIFY(QKeySequence::mnemonic(caption).isEmpty());
+    QCOMPARE(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")), name);
+    QVERIFY(THelpDialog::HelpText(form->PlayingName(), true).contains(name));
+  }
+
+  // Whatever the engine says shows in its fault's box as it is written,
+  // never as markup, and the box stays on the screen with its OK button.
+  void engineWordsShownPlainlyOnTheScreen_data() {
+    QTest::addColumn<QString>("words");
+    QTest::newRow("picture") << QStringLiteral(R"(<img src="none" width="1500" height="1000"> cannot think)");
+    QTest::newRow("bold") << QStringLiteral("<b>engine</b> cannot think");
+    QTest::newRow("long word") << QString(1000, QLatin1Char('x'));
+  }
+  void engineWordsShownPlainlyOnTheScreen() {
+    QFETCH(QString, words);
+    TSeededRandom random(4);
+    auto form = EngineForm(random, FakeEngine, {QStringLiteral("error:") + words});
+    Qt::TextFormat format = Qt::AutoText;
+    QRect box;
+    QRect ok;
+    TBoxCatcher boxes([&](QMessageBox& shown) {
+      format = shown.textFormat();
+      box = shown.frameGeometry();
+      QAbstractButton* button = shown.button(QMessageBox::Ok);
+      ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    });
+    Press(*form, 9, 9);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.Seen().size(), size_t{1}, GuardMs);
+    QCOMPARE(format, Qt::PlainText);
+    const QString shown = QString(boxes.Seen()[0].Text).remove(QChar(0x200B));
+    QVERIFY2(shown.startsWith(FaultText(EngineFault::EngineError, {})), qPrintable(shown));
+    QVERIFY2(shown.contains(words.left(100)), qPrintable(shown));
+    const QRect screen = form->screen()->availableGeometry();
+    const QString where = QStringLiteral("box %1,%2 %3x%4 on %5x%6")
+                              .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                              .arg(screen.width()).arg(screen.height());
+    QVERIFY2(screen.contains(box) && box.width() < screen.width(), qPrintable(where));
+    QVERIFY2(box.contains(ok), qPrintable(where));
   }
 
   // The human's stone shows at once; the reply is drawn when the engine
@@ -471,6 +522,32 @@ class TestEnginePlay : public QObject {
     // Redo puts back nothing now: the new move cleared it.
     form->RedoAction->trigger();
     QCOMPARE(form->Game.Board[9][10], CellEmpty);
+  }
+
+  // 退出 while an engine's fault is being reported: as its box shows, or as
+  // the engine is declared failed, before the box. The program's loop ends;
+  // the window is not destroyed under a box, and raises none once closing.
+  void exitWhileFaultIsReported_data() {
+    QTest::addColumn<bool>("boxShown");
+    QTest::newRow("box shown") << true;
+    QTest::newRow("fault declared") << false;
+  }
+  void exitWhileFaultIsReported() {
+    QFETCH(bool, boxShown);
+    TSeededRandom random(13);
+    // Stops answering: the client declares it failed after 2 x 100 + 1000 ms.
+    TEngineSettings settings{FakeEngine, {QStringLiteral("silent")}, 100};
+    settings.StartTimeoutMs = GuardMs;
+    QPointer<TMainForm> form = new TMainForm(random, MakeEnginePlayers(settings));
+    if (!boxShown)
+      connect(&Engine(*form), &TEngineClient::Failed, form, [&] { form->NExit->trigger(); });
+    const TExitRun run = ExitWhileBoxShows(*form, [&] { Press(*form, 9, 9); });
+    QVERIFY(run.Ended);
+    QCOMPARE(run.Boxes, boxShown ? 1 : 0);
+    QVERIFY(!form.isNull());
+    QVERIFY(form->Game.GameOver);
+    QVERIFY(form->findChildren<QDialog*>().isEmpty());
+    delete form;
   }
 
   // No engine outlives the window, also one busy thinking that ignores END:

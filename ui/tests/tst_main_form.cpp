@@ -770,21 +770,35 @@ class TestMainForm : public QObject {
     QVERIFY(!form->ShanShuoTimer.isActive());
   }
 
-  void exitClosesAndFreesTheWindowAtOnce() {
+  // 退出 ends the program's loop at once and asks nothing, also while a box
+  // or dialog of the window is open; the window stays for its owner to
+  // delete after the loop, with none of its boxes left.
+  void exitEndsTheLoopWhateverIsOpen_data() {
+    QTest::addColumn<QString>("open");
+    QTest::newRow("nothing") << QStringLiteral("nothing");
+    QTest::newRow("result") << QStringLiteral("result");
+    QTest::newRow("about") << QStringLiteral("about");
+    QTest::newRow("help") << QStringLiteral("help");
+  }
+  void exitEndsTheLoopWhateverIsOpen() {
+    QFETCH(QString, open);
     TScriptedRandom random({});
     QPointer<TMainForm> form = new TMainForm(random);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.data()));
     Put(*form, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, CellHuman);
-    TBoxCatcher boxes;
-    Press(*form, 4, 0);
-    QVERIFY(form->ShanShuoTimer.isActive());
-    QCOMPARE(boxes.Seen().size(), std::size_t{1});
-    form->NExit->trigger();
+    const TExitRun run = ExitWhileBoxShows(
+        *form,
+        [&] {
+          if (open == QLatin1String("result")) Press(*form, 4, 0);  // five: 您赢了
+          if (open == QLatin1String("about")) form->NAbout->trigger();
+          if (open == QLatin1String("help")) form->HelpAction->trigger();
+        },
+        open == QLatin1String("nothing"));
+    QVERIFY(run.Ended);
+    QCOMPARE(run.Boxes, open == QLatin1String("nothing") ? 0 : 1);
+    QVERIFY(!form.isNull());
     QVERIFY(!form->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), GuardMs);
-    QCOMPARE(boxes.Seen().size(), std::size_t{1});  // nothing asked
+    QVERIFY(form->findChildren<QDialog*>().isEmpty());
+    delete form;
   }
 };
 

@@ -118,6 +118,54 @@ class TPaintWatch final : public QObject {
   int count_ = 0;
 };
 
+// What became of a run of the window, as the program runs it, that was
+// asked to exit while a box was open (ExitWhileBoxShows).
+struct TExitRun {
+  bool Ended = false;  // the loop ended, and not by the guard
+  int Boxes = 0;       // modal boxes and dialogs seen open
+};
+
+// Runs `form` as the program runs its window (RunUntilClosed, the last
+// window closed ending the loop), calls `open` from inside the loop and
+// triggers 退出 as soon as a modal box or dialog shows: the exit requested
+// while the box is open, in that box's own loop. With `exitAtOnce`, 退出
+// follows `open` at once instead.
+inline TExitRun ExitWhileBoxShows(TMainForm& form, const std::function<void()>& open, bool exitAtOnce = false) {
+  TExitRun run;
+  QApplication::setQuitOnLastWindowClosed(true);
+  bool asked = false;
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->isVisible() || asked) return;
+    ++run.Boxes;
+    asked = true;
+    form.NExit->trigger();
+    // Whatever deletion the exit posted runs now, inside the box's loop, as
+    // it does when that loop takes its events in this order: the order in
+    // which a window deleted on close took its open box with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  poll.start();
+  QTimer::singleShot(0, &form, [&] {
+    open();
+    if (exitAtOnce && !asked) {
+      asked = true;
+      form.NExit->trigger();
+    }
+  });
+  bool guarded = false;
+  QTimer::singleShot(GuardMs, [&] {
+    guarded = true;
+    QApplication::quit();
+  });
+  form.RunUntilClosed();
+  run.Ended = !guarded;
+  QApplication::setQuitOnLastWindowClosed(false);
+  return run;
+}
+
 inline int CountStones(const tavrin::BoardGrid& board, tavrin::CellCode code) {
   int n = 0;
   tavrin::ForEachCell([&](int x, int y) { n += board[x][y] == code; });
