@@ -10,10 +10,6 @@ namespace {
 
 CellCode Other(CellCode side) { return side == CellBlack ? CellWhite : CellBlack; }
 
-// Today's game, where a full board against the human has always left the
-// game open.
-bool IsFreestyleOn20(const TGameRules& rules) { return rules == TGameRules{}; }
-
 }  // namespace
 
 TMatch::TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlayer& black)
@@ -158,7 +154,8 @@ bool TMatch::EndOnFive() {
 }
 
 bool TMatch::EndOnFullBoard() {
-  if (IsFreestyleOn20(game_.Rules)) return false;
+  // In the classic game a full board has always left the game open.
+  if (IsClassic(game_.Rules)) return false;
   EndPlayers();
   game_.GameOver = true;
   listener_.GameEnded(false);
