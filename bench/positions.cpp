@@ -55,7 +55,7 @@ BenchPosition SelfPlayPosition(int stones, std::uint64_t seed, const char* what)
       }
       const std::optional<Point> move = ComputerMove(board, toMove, random);
       if (move) board[move->X][move->Y] = toMove;
-      toMove = static_cast<CellCode>(3 - toMove);
+      toMove = Opponent(toMove);
     }
   }
   throw std::runtime_error("no self-play game lasted long enough");
@@ -93,7 +93,7 @@ BenchPosition LatePosition() {
       if (board[x][y] != CellEmpty || MakesFive(board, x, y, toMove) || OpensFive(board, x, y, toMove))
         continue;
       board[x][y] = toMove;
-      toMove = static_cast<CellCode>(3 - toMove);
+      toMove = Opponent(toMove);
       ++placed;
     }
     if (placed == Stones && !FindFive(board)) {

@@ -221,9 +221,8 @@ std::optional<Point> ComputerMove(const BoardGrid& board, CellCode colour, TRand
     if (cell && allowed(*cell)) chosen = cell;
   };
 
-  const CellCode other = colour == CellBlack ? CellWhite : CellBlack;
   consider([&] { return FirstWinningCell(board, rules, colour); });
-  consider([&] { return FirstWinningCell(board, rules, other); });
+  consider([&] { return FirstWinningCell(board, rules, Opponent(colour)); });
   consider([&] { return FillComputerGap(own, size); });
   consider([&] { return FillHumanGap(own, size); });
   consider([&] { return ExtendComputerThree(own, lists.ComputerThrees, size); });

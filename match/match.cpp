@@ -6,12 +6,6 @@
 
 namespace tavrin {
 
-namespace {
-
-CellCode Other(CellCode side) { return side == CellBlack ? CellWhite : CellBlack; }
-
-}  // namespace
-
 TMatch::TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlayer& black)
     : listener_(listener), random_(random), white_(&white), black_(&black), game_(listener) {
   white_->SetListener(this);
@@ -134,7 +128,7 @@ TPress TMatch::HumanMove(Point cell) {
     EndOnFullBoard();
     return TPress::Placed;
   }
-  Request(Other(humanSide_));
+  Request(Opponent(humanSide_));
   return TPress::Placed;
 }
 
@@ -355,7 +349,7 @@ CellCode TMatch::SideToMove() const {
   if (game_.GameOver) return CellEmpty;
   if (pending_ != 0) return pendingSide_;
   if (history_.Played() == 0) return firstSide_;
-  return Other(history_.Moves()[history_.Played() - 1].Code);
+  return Opponent(history_.Moves()[history_.Played() - 1].Code);
 }
 
 const std::vector<TForbiddenPoint>& TMatch::Forbidden() const {
