@@ -46,9 +46,9 @@ struct TGameRules {
   friend bool operator==(const TGameRules&, const TGameRules&) = default;
 };
 
-// The classic game, freestyle on 20 lines: the game as it was before any
-// other rule or size, whose ways (the record of a five, a full board that
-// leaves the game open) the others do not share.
+// The classic game, freestyle on 20 lines, and the default: the one game
+// whose five is found in FindFive's order and whose full board leaves the
+// game open; other rules and sizes do neither.
 inline constexpr TGameRules ClassicRules{};
 constexpr bool IsClassic(const TGameRules& rules) { return rules == ClassicRules; }
 
