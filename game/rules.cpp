@@ -234,9 +234,17 @@ bool MakesFive(const BoardGrid& board, int x, int y, CellCode code) {
 }
 
 bool MakesWin(const BoardGrid& board, const TGameRules& rules, Point p, CellCode code) {
-  const auto holds = [&](Point q) { return OnBoardOfSize(q, rules.Size) && board[q.X][q.Y] == code; };
-  for (Direction d : AllDirections)
-    if (RunWins(rules.Rule, code, RunThrough(p, d, holds))) return true;
+  // The chain asks this of every empty cell: one comparison a coordinate, a
+  // negative one wrapping past the size.
+  const auto size = static_cast<unsigned>(rules.Size);
+  const auto holds = [&](Point q) {
+    return static_cast<unsigned>(q.X) < size && static_cast<unsigned>(q.Y) < size && board[q.X][q.Y] == code;
+  };
+  for (Direction d : AllDirections) {
+    // No rule wins with fewer than five.
+    const int run = RunThrough(p, d, holds);
+    if (run >= 5 && RunWins(rules.Rule, code, run)) return true;
+  }
   return false;
 }
 

@@ -84,9 +84,10 @@ bool RunWins(TRule rule, CellCode code, int length);
 // stone of the row's side; the board's edge is where it says no.
 template <typename Holds>
 constexpr int RunThrough(Point p, Direction d, Holds&& holds) {
+  const Step s = StepOf(d);
   int run = 1;
-  for (int sign : {-1, 1})
-    for (Point q = Along(p, d, sign); holds(q); q = Along(q, d, sign)) ++run;
+  for (Point q{p.X + s.dx, p.Y + s.dy}; holds(q); q = {q.X + s.dx, q.Y + s.dy}) ++run;
+  for (Point q{p.X - s.dx, p.Y - s.dy}; holds(q); q = {q.X - s.dx, q.Y - s.dy}) ++run;
   return run;
 }
 
