@@ -16,7 +16,7 @@
 
 #include "computer/computer_move.h"
 #include "client/engine_client.h"
-#include "game/game_state.h"
+#include "game/rules.h"
 #include "game/random.h"
 
 using namespace tavrin;
@@ -44,8 +44,6 @@ int main(int argc, char** argv) {
 
   std::mt19937 pick(12345);
   TClockRandom random;
-  TSilentView view;
-  TGameState local(view);
   std::vector<double> protocolMs;
   std::vector<double> inProcessMs;
   bool warm = false;
@@ -88,9 +86,8 @@ int main(int argc, char** argv) {
       protocolMs.push_back(elapsed);
 
       // The same rules on the same position, in this process.
-      local.Board = afterHuman;
       clock.restart();
-      ComputerMove(local, random);
+      ComputerMove(afterHuman, CellWhite, random);
       inProcessMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
       if (FindFive(client.Board())) break;

@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "computer/computer_move.h"
-#include "game/game_state.h"
-#include "game/game_view.h"
 #include "game/rules.h"
 
 namespace tavrin::bench {
@@ -23,21 +21,12 @@ int TFixedRandom::Draw(int n) { return static_cast<int>(Next() % static_cast<std
 
 namespace {
 
-void SwapCodes(BoardGrid& board) {
-  ForEachCell([&](int x, int y) {
-    if (board[x][y] != CellEmpty) board[x][y] = static_cast<CellCode>(3 - board[x][y]);
-  });
-}
-
 // The step of the computer's chain that decides its move on `board`.
 std::string DecidingStep(const BoardGrid& board) {
-  TSilentView view;
-  TGameState game(view);
-  game.Board = board;
   TRunLists lists;
   CollectRuns(board, lists);
-  if (CompleteFive(game)) return "CompleteFive";
-  if (BlockFive(game)) return "BlockFive";
+  if (FirstWinningCell(board, ClassicRules, CellComputer)) return "CompleteFive";
+  if (FirstWinningCell(board, ClassicRules, CellHuman)) return "BlockFive";
   if (FillComputerGap(board)) return "FillComputerGap";
   if (FillHumanGap(board)) return "FillHumanGap";
   if (ExtendComputerThree(board, lists.ComputerThrees)) return "ExtendComputerThree";
@@ -56,19 +45,17 @@ BenchPosition Described(const BoardGrid& board, int stones, const std::string& o
 BenchPosition SelfPlayPosition(int stones, std::uint64_t seed, const char* what) {
   for (std::uint64_t s = seed; s < seed + 1000; ++s) {
     TFixedRandom random(s);
-    TSilentView view;
-    TGameState game(view);
+    BoardGrid board{};
     CellCode toMove = CellBlack;
-    for (int placed = 0; !game.CheckFive(false); ++placed) {
-      if (toMove == CellBlack) SwapCodes(game.Board);
+    for (int placed = 0; !FindFive(board); ++placed) {
       if (placed == stones) {
-        return Described(game.Board, stones,
+        return Described(toMove == CellComputer ? board : Swapped(board), stones,
                          std::string(what) + ": move " + std::to_string(stones + 1) + " of self-play game " +
                              std::to_string(s));
       }
-      ComputerMove(game, random);
-      if (toMove == CellBlack) SwapCodes(game.Board);
-      toMove = static_cast<CellCode>(3 - toMove);
+      const std::optional<Point> move = ComputerMove(board, toMove, random);
+      if (move) board[move->X][move->Y] = toMove;
+      toMove = Opponent(toMove);
     }
   }
   throw std::runtime_error("no self-play game lasted long enough");
@@ -106,7 +93,7 @@ BenchPosition LatePosition() {
       if (board[x][y] != CellEmpty || MakesFive(board, x, y, toMove) || OpensFive(board, x, y, toMove))
         continue;
       board[x][y] = toMove;
-      toMove = static_cast<CellCode>(3 - toMove);
+      toMove = Opponent(toMove);
       ++placed;
     }
     if (placed == Stones && !FindFive(board)) {

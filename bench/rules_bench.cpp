@@ -17,13 +17,10 @@ namespace tavrin::bench {
 namespace {
 
 void BM_ComputerMove(benchmark::State& state, const BenchPosition& position) {
-  TSilentView view;
-  TGameState game(view);
   TFixedRandom random(42);
   for (auto _ : state) {
-    game.Board = position.Board;
     random.Reset();
-    benchmark::DoNotOptimize(ComputerMove(game, random));
+    benchmark::DoNotOptimize(ComputerMove(position.Board, CellComputer, random));
     benchmark::ClobberMemory();
   }
   state.SetLabel(position.Description);

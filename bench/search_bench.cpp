@@ -61,7 +61,7 @@ TNamedBoard Played(const char* name, std::uint64_t seed, int stones, const TGame
     }
     const Point move = searcher.Search(board, side, {0, 3000}).Move;
     board[move.X][move.Y] = side;
-    side = side == CellBlack ? CellWhite : CellBlack;
+    side = Opponent(side);
   }
   return {name, board, side};
 }

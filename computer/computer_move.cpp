@@ -63,35 +63,6 @@ std::optional<Point> FindGap(const BoardGrid& board, CellCode code, int size) {
   return found;
 }
 
-// Tries a stone of `code` on every empty cell in scan order and asks
-// CheckFive whether the board then holds five. Every trial stone is taken off
-// again before the next cell.
-std::optional<Point> FirstCellMakingFive(TGameState& game, CellCode code, int size) {
-  BoardGrid& board = game.Board;
-  // On a board without five a trial finds one exactly when the trial stone
-  // stands in it, which MakesFive tells without a whole-board scan.
-  const bool fiveBefore = FindFive(board).has_value();
-  std::optional<Point> found;
-  ForEachCell([&](int x, int y) {
-    if (board[x][y] != CellEmpty || !OnBoardOfSize({x, y}, size)) return false;
-    if (!fiveBefore && !MakesFive(board, x, y, code)) return false;
-    board[x][y] = code;
-    const bool five = game.CheckFive(false);
-    board[x][y] = CellEmpty;
-    if (five) found = Point{x, y};
-    return five;
-  });
-  return found;
-}
-
-// The stones of `code` in a row through p along d, p counted as one.
-int RunThrough(const BoardGrid& board, Point p, Direction d, CellCode code, int size) {
-  int run = 1;
-  for (int sign : {-1, 1})
-    for (int k = 1; Holds(board, Along(p, d, sign * k), code, size); ++k) ++run;
-  return run;
-}
-
 // The empty cell of the board nearest to `from` (the smallest of the
 // larger of the two distances, then scan order) that `allowed` accepts.
 template <typename Allowed>
@@ -111,18 +82,12 @@ std::optional<Point> NearestAllowed(const BoardGrid& board, Point from, int size
 
 }  // namespace
 
-std::optional<Point> FirstWinningCell(const BoardGrid& board, CellCode code, int size, bool exact) {
+std::optional<Point> FirstWinningCell(const BoardGrid& board, const TGameRules& rules, CellCode code) {
   std::optional<Point> found;
   ForEachCell([&](int x, int y) {
-    if (!IsEmpty(board, {x, y}, size)) return false;
-    for (Direction d : AllDirections) {
-      const int run = RunThrough(board, {x, y}, d, code, size);
-      if (exact ? run == 5 : run >= 5) {
-        found = Point{x, y};
-        return true;
-      }
-    }
-    return false;
+    if (!IsEmpty(board, {x, y}, rules.Size) || !MakesWin(board, rules, {x, y}, code)) return false;
+    found = Point{x, y};
+    return true;
   });
   return found;
 }
@@ -189,12 +154,6 @@ void CollectRuns(const BoardGrid& board, TRunLists& lists) {
   });
 }
 
-std::optional<Point> CompleteFive(TGameState& game) {
-  return FirstCellMakingFive(game, CellComputer, BoardSize);
-}
-
-std::optional<Point> BlockFive(TGameState& game) { return FirstCellMakingFive(game, CellHuman, BoardSize); }
-
 std::optional<Point> FillComputerGap(const BoardGrid& board, int size) { return FindGap(board, CellComputer, size); }
 
 std::optional<Point> FillHumanGap(const BoardGrid& board, int size) { return FindGap(board, CellHuman, size); }
@@ -239,26 +198,21 @@ std::optional<Point> ExtendComputerTwo(const BoardGrid& board, const TRunList& c
   return std::nullopt;
 }
 
-std::optional<Point> ComputerMove(TGameState& game, TRandom& random, const TGameRules& rules, CellCode colour) {
-  BoardGrid& board = game.Board;
+std::optional<Point> ComputerMove(const BoardGrid& board, CellCode colour, TRandom& random, const TGameRules& rules) {
   const int size = rules.Size;
+  // The board as the steps read it, the side played as CellComputer: as it
+  // is for white, exchanged once for black.
+  BoardGrid exchanged;
+  const BoardGrid& own = colour == CellComputer ? board : (exchanged = Swapped(board));
   TRunLists lists;  // empty at the start of every move
 
-  const std::optional<Point> fallback = DefaultMove(board, random, size);
+  const std::optional<Point> fallback = DefaultMove(own, random, size);
   if (!fallback) return std::nullopt;  // the board is full
-  Point candidate = NeighbourDrift(board, *fallback, size);
-  CollectRuns(board, lists);
+  Point candidate = NeighbourDrift(own, *fallback, size);
+  CollectRuns(own, lists);
 
-  // Black under renju: the forbidden points, read on the board in its own
-  // colours (the computer's stones are black there).
   const bool restricted = rules.Rule == TRule::Renju && colour == CellBlack;
-  BoardGrid coloured{};
-  if (restricted)
-    ForEachCell([&](int x, int y) {
-      const CellCode c = board[x][y];
-      coloured[x][y] = c == CellComputer ? CellBlack : c == CellHuman ? CellWhite : CellEmpty;
-    });
-  const auto allowed = [&](Point p) { return !restricted || ForbiddenKind(coloured, size, p) == TForbidden::None; };
+  const auto allowed = [&](Point p) { return !restricted || ForbiddenKind(board, size, p) == TForbidden::None; };
   // Each rule in turn while none has given a cell the computer may take.
   std::optional<Point> chosen;
   const auto consider = [&](auto&& rule) {
@@ -267,27 +221,18 @@ std::optional<Point> ComputerMove(TGameState& game, TRandom& random, const TGame
     if (cell && allowed(*cell)) chosen = cell;
   };
 
-  const bool exactOwn = rules.Rule == TRule::Standard || restricted;
-  const bool exactOther = rules.Rule == TRule::Standard || (rules.Rule == TRule::Renju && colour == CellWhite);
-  // Today's game takes the record-keeping way; the others need exactly five
-  // or a smaller board.
-  const bool plain = rules.Rule == TRule::Freestyle && size == BoardSize;
-  consider([&] { return plain ? CompleteFive(game) : FirstWinningCell(board, CellComputer, size, exactOwn); });
-  consider([&] { return plain ? BlockFive(game) : FirstWinningCell(board, CellHuman, size, exactOther); });
-  consider([&] { return FillComputerGap(board, size); });
-  consider([&] { return FillHumanGap(board, size); });
-  consider([&] { return ExtendComputerThree(board, lists.ComputerThrees, size); });
-  consider([&] { return BlockHumanThree(board, lists.HumanThrees, size); });
-  consider([&] { return ExtendComputerTwo(board, lists.ComputerTwos, size); });
-  if (chosen) {
-    candidate = *chosen;
-  } else if (!allowed(candidate)) {
-    // No allowed cell at all: the candidate, whose loss the rules decide.
-    candidate = NearestAllowed(board, candidate, size, allowed).value_or(candidate);
-  }
-
-  board[candidate.X][candidate.Y] = CellComputer;
-  return candidate;
+  consider([&] { return FirstWinningCell(board, rules, colour); });
+  consider([&] { return FirstWinningCell(board, rules, Opponent(colour)); });
+  consider([&] { return FillComputerGap(own, size); });
+  consider([&] { return FillHumanGap(own, size); });
+  consider([&] { return ExtendComputerThree(own, lists.ComputerThrees, size); });
+  consider([&] { return BlockHumanThree(own, lists.HumanThrees, size); });
+  consider([&] { return ExtendComputerTwo(own, lists.ComputerTwos, size); });
+  if (chosen) return chosen;
+  if (allowed(candidate)) return candidate;
+  // The nearest allowed cell; with none at all the candidate, whose loss the
+  // rules decide.
+  return NearestAllowed(board, candidate, size, allowed).value_or(candidate);
 }
 
 }  // namespace tavrin

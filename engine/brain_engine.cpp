@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "game/game_state.h"
 #include "protocol/protocol.h"
 #include "tavrin_version.h"
 
@@ -66,15 +65,6 @@ TBrainReply Reply(std::string line) { return {{std::move(line)}, false}; }
 TBrainReply NoReply() { return {}; }
 TBrainReply Error(std::string_view reason) { return Reply(protocol::ReplyLine(TReplyKind::Error, reason)); }
 TBrainReply Ok() { return Reply(protocol::ReplyLine(TReplyKind::Ok)); }
-
-// The board with its two codes exchanged.
-BoardGrid Exchanged(BoardGrid board) {
-  ForEachCell([&](int x, int y) {
-    CellCode& cell = board[x][y];
-    if (cell != CellEmpty) cell = cell == CellBlack ? CellWhite : CellBlack;
-  });
-  return board;
-}
 
 }  // namespace
 
@@ -315,7 +305,7 @@ TBrainReply TBrainEngine::MoveOrRestore(const BoardGrid& restore) {
     });
     if (own == other) {
       side = CellBlack;
-      board = Exchanged(board);
+      board = Swapped(board);
     }
   }
   if (!otherRule_ && FindWin(board, rules_)) {

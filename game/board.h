@@ -22,6 +22,9 @@ inline constexpr CellCode CellComputer = 2;  // white stone
 inline constexpr CellCode CellBlack = CellHuman;
 inline constexpr CellCode CellWhite = CellComputer;
 
+// The other side's stones: white for black, black for white.
+constexpr CellCode Opponent(CellCode side) { return side == CellBlack ? CellWhite : CellBlack; }
+
 // A line is its first cell plus repeated steps in one of these directions.
 using Direction = std::uint8_t;
 inline constexpr Direction DirNone = 0;  // also marks a free run-list slot

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/board.h"
 #include "game/game_view.h"
@@ -14,30 +15,6 @@
 #include "game/rules.h"
 
 namespace tavrin {
-
-// Five stones of one code in a line: the first cell, the direction that steps
-// through the other four, and the code.
-struct FiveLine {
-  Point Start;
-  Direction Dir = DirNone;
-  CellCode Code = CellEmpty;
-  friend bool operator==(const FiveLine&, const FiveLine&) = default;
-};
-
-// The first five on the board, found the way CheckFive finds it; nothing on
-// a board without five.
-std::optional<FiveLine> FindFive(const BoardGrid& board);
-
-// The first line that wins under `rules`, in the scan order of the board:
-// the first five cells of the winning row. Under freestyle on 20 lines the
-// same line as FindFive; otherwise a row of exactly five where that is what
-// wins (both sides under standard, black under renju), and only the board's
-// cells count.
-std::optional<FiveLine> FindWin(const BoardGrid& board, const TGameRules& rules);
-
-// Whether a stone of `code` on (x, y) would stand in a line of five or more
-// of that code. Reads the board only.
-bool MakesFive(const BoardGrid& board, int x, int y, CellCode code);
 
 class TGameState {
  public:

@@ -35,15 +35,15 @@ class TLines {
 
   CellCode At(Point p) const { return OnBoardOfSize(p, size_) ? board_[p.X][p.Y] : OffBoard; }
 
-  // The stones of `code` in an unbroken row through p along d, p counted as
+  // The stones of black in an unbroken row through p along d, p counted as
   // one whatever it holds.
-  int Run(Point p, Direction d, CellCode code = CellBlack) const {
-    return 1 + Count(p, d, 1, code) + Count(p, d, -1, code);
+  int Run(Point p, Direction d) const {
+    return RunThrough(p, d, [&](Point q) { return At(q) == CellBlack; });
   }
 
   // The cell past the run through p along d: sign 1 forwards, -1 backwards.
   Point End(Point p, Direction d, int sign) const {
-    return Along(p, d, sign * (Count(p, d, sign, CellBlack) + 1));
+    return Along(p, d, sign * (Count(p, d, sign) + 1));
   }
 
   // Whether one black stone on the empty cell q gives exactly five along d.
@@ -65,16 +65,31 @@ class TLines {
   };
 
  private:
-  // The stones of `code` that follow p along d in the direction of `sign`.
-  int Count(Point p, Direction d, int sign, CellCode code) const {
+  // The black stones that follow p along d in the direction of `sign`.
+  int Count(Point p, Direction d, int sign) const {
     int n = 0;
-    while (At(Along(p, d, sign * (n + 1))) == code) ++n;
+    while (At(Along(p, d, sign * (n + 1))) == CellBlack) ++n;
     return n;
   }
 
   BoardGrid board_;
   int size_;
 };
+
+// The four lines FindFive tries through a stone, in the order it tries them.
+constexpr std::array<Direction, 4> FiveCheckOrder = {DirEast, DirSouth, DirSouthWest, DirSouthEast};
+
+// Whether `middle` is the middle stone of five of its code along d, all five
+// on 20 lines.
+bool IsFiveAround(const BoardGrid& board, Point middle, Direction d) {
+  if (!OnBoard(Along(middle, d, -2)) || !OnBoard(Along(middle, d, 2))) return false;
+  const CellCode code = board[middle.X][middle.Y];
+  for (int k : {-2, -1, 1, 2}) {
+    const Point p = Along(middle, d, k);
+    if (board[p.X][p.Y] != code) return false;
+  }
+  return true;
+}
 
 TForbidden ForbiddenOn(TLines& lines, Point p);
 
@@ -206,6 +221,69 @@ bool RunWins(TRule rule, CellCode code, int length) {
   return false;
 }
 
+BoardGrid Swapped(const BoardGrid& board) {
+  BoardGrid swapped = board;
+  for (auto& column : swapped)
+    for (CellCode& code : column)
+      if (code != CellEmpty) code = code == CellBlack ? CellWhite : CellBlack;
+  return swapped;
+}
+
+bool MakesFive(const BoardGrid& board, int x, int y, CellCode code) {
+  return MakesFive(Point{x, y}, [&](Point q) { return OnBoard(q) && board[q.X][q.Y] == code; });
+}
+
+bool MakesWin(const BoardGrid& board, const TGameRules& rules, Point p, CellCode code) {
+  // The chain asks this of every empty cell: one comparison a coordinate, a
+  // negative one wrapping past the size.
+  const auto size = static_cast<unsigned>(rules.Size);
+  const auto holds = [&](Point q) {
+    return static_cast<unsigned>(q.X) < size && static_cast<unsigned>(q.Y) < size && board[q.X][q.Y] == code;
+  };
+  for (Direction d : AllDirections) {
+    // No rule wins with fewer than five.
+    const int run = RunThrough(p, d, holds);
+    if (run >= 5 && RunWins(rules.Rule, code, run)) return true;
+  }
+  return false;
+}
+
+std::optional<FiveLine> FindFive(const BoardGrid& board) {
+  std::optional<FiveLine> found;
+  ForEachCell([&](int x, int y) {
+    const CellCode code = board[x][y];
+    if (code == CellEmpty) return false;
+    for (Direction d : FiveCheckOrder) {
+      if (IsFiveAround(board, {x, y}, d)) {
+        found = FiveLine{Along({x, y}, d, -2), d, code};
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
+std::optional<FiveLine> FindWin(const BoardGrid& board, const TGameRules& rules) {
+  if (IsClassic(rules)) return FindFive(board);
+  std::optional<FiveLine> found;
+  ForEachCell([&](int x, int y) {
+    const CellCode code = board[x][y];
+    if (code == CellEmpty || !OnBoardOfSize({x, y}, rules.Size)) return false;
+    const auto holds = [&](Point q) { return OnBoardOfSize(q, rules.Size) && board[q.X][q.Y] == code; };
+    for (Direction d : FiveCheckOrder) {
+      // Each row once, from its first stone.
+      if (holds(Along({x, y}, d, -1))) continue;
+      if (RunWins(rules.Rule, code, RunThrough({x, y}, d, holds))) {
+        found = FiveLine{{x, y}, d, code};
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
 std::optional<TMessageId> ForbiddenMessage(TForbidden kind) {
   switch (kind) {
     case TForbidden::None: return std::nullopt;
@@ -248,9 +326,7 @@ std::vector<TForbiddenPoint> ForbiddenPoints(const BoardGrid& board, int size) {
 TMoveOutcome JudgeMove(const BoardGrid& board, int size, TRule rule, Point p, CellCode code) {
   TLines lines(board, size);
   if (lines.At(p) != CellEmpty && lines.At(p) != code) return {};
-  for (Direction d : AllDirections) {
-    if (RunWins(rule, code, lines.Run(p, d, code))) return {TMoveResult::Win, TForbidden::None};
-  }
+  if (MakesWin(board, {rule, size}, p, code)) return {TMoveResult::Win, TForbidden::None};
   if (rule != TRule::Renju || code != CellBlack) return {};
   lines.Clear(p);
   const TForbidden kind = ForbiddenOn(lines, p);

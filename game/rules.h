@@ -40,12 +40,22 @@ constexpr bool OnBoardOfSize(Point p, int size) {
 
 // The rule and the board's size of one game: what the players below the
 // window (the searcher, the chain of rules, pbrain-tavrin) play by. The
-// default is today's game, freestyle on 20 lines.
+// default is the classic game.
 struct TGameRules {
   TRule Rule = TRule::Freestyle;
   int Size = BoardSize;
   friend bool operator==(const TGameRules&, const TGameRules&) = default;
 };
+
+// The classic game, freestyle on 20 lines, and the default: the one game
+// whose five is found in FindFive's order and whose full board leaves the
+// game open; other rules and sizes do neither.
+inline constexpr TGameRules ClassicRules{};
+constexpr bool IsClassic(const TGameRules& rules) { return rules == ClassicRules; }
+
+// The board with black's and white's stones exchanged: how a player that
+// reads its own stones as one code sees the board when it plays the other.
+BoardGrid Swapped(const BoardGrid& board);
 
 // The rule's protocol code, and the rule of a code (nothing for an unknown
 // code).
@@ -69,6 +79,58 @@ int UsualBoardSize(TRule rule);
 
 // Whether a line of `length` stones of `code` wins under `rule`.
 bool RunWins(TRule rule, CellCode code, int length);
+
+// The stones in an unbroken row through p along d, p counted as one whatever
+// it holds. `holds(q)` tells whether q, which may lie off any board, holds a
+// stone of the row's side; the board's edge is where it says no.
+template <typename Holds>
+constexpr int RunThrough(Point p, Direction d, Holds&& holds) {
+  const Step s = StepOf(d);
+  int run = 1;
+  for (Point q{p.X + s.dx, p.Y + s.dy}; holds(q); q = {q.X + s.dx, q.Y + s.dy}) ++run;
+  for (Point q{p.X - s.dx, p.Y - s.dy}; holds(q); q = {q.X - s.dx, q.Y - s.dy}) ++run;
+  return run;
+}
+
+// Whether a stone on p stands in a row of five or more along some line,
+// `holds` as for RunThrough. For boards other than BoardGrid (any size).
+template <typename Holds>
+constexpr bool MakesFive(Point p, Holds&& holds) {
+  for (Direction d : AllDirections)
+    if (RunThrough(p, d, holds) >= 5) return true;
+  return false;
+}
+
+// Whether a stone of `code` on (x, y) would stand in a line of five or more
+// of that code on 20 lines. Reads the board only.
+bool MakesFive(const BoardGrid& board, int x, int y, CellCode code);
+
+// Whether a stone of `code` on p would stand in a row that wins under
+// `rules`, only the board's cells counting. The board may hold the stone on
+// p already or not yet; the other cells are read as they are.
+bool MakesWin(const BoardGrid& board, const TGameRules& rules, Point p, CellCode code);
+
+// Five stones of one code in a line: the first cell, the direction that steps
+// through the other four, and the code.
+struct FiveLine {
+  Point Start;
+  Direction Dir = DirNone;
+  CellCode Code = CellEmpty;
+  friend bool operator==(const FiveLine&, const FiveLine&) = default;
+};
+
+// The first five on the board in the classic game's way: column by column,
+// the first stone that is the middle of five in a row of its code, tried
+// east, south, south-west, south-east; its line starts two cells back.
+// Nothing on a board without five.
+std::optional<FiveLine> FindFive(const BoardGrid& board);
+
+// The first line that wins under `rules`, in the scan order of the board:
+// the first five cells of the winning row. In the classic game the same line
+// as FindFive; otherwise a row of exactly five where that is what wins (both
+// sides under standard, black under renju), and only the board's cells
+// count.
+std::optional<FiveLine> FindWin(const BoardGrid& board, const TGameRules& rules);
 
 // Why black may not play a point under renju. Overline is six or more in a
 // row; double four is two or more fours at once, two along one line

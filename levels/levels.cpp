@@ -7,8 +7,6 @@
 
 #include "computer/computer_move.h"
 #include "game/rules.h"
-#include "game/game_state.h"
-#include "game/game_view.h"
 #include "levels/rule_chain_player.h"
 
 namespace tavrin {
@@ -33,18 +31,6 @@ static_assert(std::size(LevelTable) == HighestLevel - LowestLevel + 1);
 
 // Hints are the same for the same position.
 constexpr std::uint64_t HintSeed = 20;
-
-// The chain plays only white stones: black moves on a board whose two
-// codes are exchanged.
-BoardGrid AsWhite(const BoardGrid& board, CellCode side) {
-  if (side == CellWhite) return board;
-  BoardGrid swapped = board;
-  ForEachCell([&](int x, int y) {
-    CellCode& cell = swapped[x][y];
-    if (cell != CellEmpty) cell = cell == CellBlack ? CellWhite : CellBlack;
-  });
-  return swapped;
-}
 
 // Whether `side` may play on p under `rules`: an empty cell of the board,
 // and for black under renju no forbidden point.
@@ -151,10 +137,7 @@ TLevelMover::TChoice TLevelMover::Choose(const BoardGrid& board, CellCode side, 
     const TSearchResult result = searcher_->Search(board, side, limits);
     choice = {result.Move, result.ForcedWin};
   } else {
-    TSilentView silent;
-    TGameState scratch(silent);
-    scratch.Board = AsWhite(board, side);
-    choice = {ComputerMove(scratch, random_, rules_, side), false};
+    choice = {ComputerMove(board, side, random_, rules_), false};
   }
   if (!choice.Move || Playable(board, rules_, *choice.Move, side)) return choice;
   // Neither player gives such a move; should one ever, the first cell the

@@ -6,16 +6,6 @@
 
 namespace tavrin {
 
-namespace {
-
-CellCode Other(CellCode side) { return side == CellBlack ? CellWhite : CellBlack; }
-
-// Today's game, where a full board against the human has always left the
-// game open.
-bool IsFreestyleOn20(const TGameRules& rules) { return rules == TGameRules{}; }
-
-}  // namespace
-
 TMatch::TMatch(TMatchListener& listener, TRandom& random, TPlayer& white, TPlayer& black)
     : listener_(listener), random_(random), white_(&white), black_(&black), game_(listener) {
   white_->SetListener(this);
@@ -138,7 +128,7 @@ TPress TMatch::HumanMove(Point cell) {
     EndOnFullBoard();
     return TPress::Placed;
   }
-  Request(Other(humanSide_));
+  Request(Opponent(humanSide_));
   return TPress::Placed;
 }
 
@@ -158,7 +148,8 @@ bool TMatch::EndOnFive() {
 }
 
 bool TMatch::EndOnFullBoard() {
-  if (IsFreestyleOn20(game_.Rules)) return false;
+  // In the classic game a full board has always left the game open.
+  if (IsClassic(game_.Rules)) return false;
   EndPlayers();
   game_.GameOver = true;
   listener_.GameEnded(false);
@@ -203,7 +194,7 @@ std::optional<CellCode> TMatch::AfterAutomaticMove(CellCode side) {
     EndAutomaticGame(false);
     return std::nullopt;
   }
-  return Other(side);
+  return Opponent(side);
 }
 
 void TMatch::EndAutomaticGame(bool decided) {
@@ -362,7 +353,7 @@ CellCode TMatch::SideToMove() const {
   if (game_.GameOver) return CellEmpty;
   if (pending_ != 0) return pendingSide_;
   if (history_.Played() == 0) return firstSide_;
-  return Other(history_.Moves()[history_.Played() - 1].Code);
+  return Opponent(history_.Moves()[history_.Played() - 1].Code);
 }
 
 const std::vector<TForbiddenPoint>& TMatch::Forbidden() const {

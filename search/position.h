@@ -33,7 +33,6 @@ inline constexpr std::array<int, 4> LineStep = {1, Stride + 1, Stride, Stride - 
 
 // 0 for black, 1 for white.
 constexpr int SideIndex(CellCode side) { return side == CellBlack ? 0 : 1; }
-constexpr CellCode Opponent(CellCode side) { return side == CellBlack ? CellWhite : CellBlack; }
 
 // What a cell is worth to a side, from its four line patterns and its shape.
 int CellValue(const std::array<TLine, 4>& lines, TShape shape);

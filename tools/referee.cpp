@@ -5,27 +5,18 @@
 #include <charconv>
 #include <fstream>
 
+#include "game/rules.h"
+
 namespace tavrin {
 
 TReferee::TReferee(int size) : size_(size), cells_(static_cast<std::size_t>(size * size), CellEmpty) {}
-
-int TReferee::Run(Point from, Step step, CellCode code) {
-  int count = 0;
-  for (Point cell{from.X + step.dx, from.Y + step.dy}; Inside(cell) && At(cell) == code;
-       cell = {cell.X + step.dx, cell.Y + step.dy})
-    ++count;
-  return count;
-}
 
 TVerdict TReferee::Place(Point cell) {
   if (!Inside(cell) || At(cell) != CellEmpty) return TVerdict::Illegal;
   const CellCode code = SideToMove();
   At(cell) = code;
   moves_.push_back(cell);
-  for (const Direction direction : AllDirections) {
-    const Step step = StepOf(direction);
-    if (1 + Run(cell, step, code) + Run(cell, {-step.dx, -step.dy}, code) >= 5) return TVerdict::Five;
-  }
+  if (MakesFive(cell, [&](Point q) { return Inside(q) && At(q) == code; })) return TVerdict::Five;
   return moves_.size() == cells_.size() ? TVerdict::Full : TVerdict::Play;
 }
 

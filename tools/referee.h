@@ -40,9 +40,6 @@ class TReferee {
  private:
   bool Inside(Point cell) const { return cell.X >= 0 && cell.X < size_ && cell.Y >= 0 && cell.Y < size_; }
   CellCode& At(Point cell) { return cells_[cell.Y * size_ + cell.X]; }
-  // How many stones of `code` follow `from` in a row along `step`, `from`
-  // itself not counted.
-  int Run(Point from, Step step, CellCode code);
 
   int size_;
   std::vector<CellCode> cells_;

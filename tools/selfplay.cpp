@@ -113,7 +113,7 @@ TGameEnd PlayGame(const TOpening& opening, TLevelPlayer& black, TLevelPlayer& wh
     TLevelPlayer& player = side == CellBlack ? black : white;
     bool claimsWin = false;
     const std::optional<Point> move = player.Move(board, side, claimsWin);
-    const CellCode other = side == CellBlack ? CellWhite : CellBlack;
+    const CellCode other = Opponent(side);
     if (!move || !OnBoard(*move) || board[move->X][move->Y] != CellEmpty) {
       std::fprintf(stderr, "game %d: illegal move by %s\n", game, side == CellBlack ? "black" : "white");
       return end(other);

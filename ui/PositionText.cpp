@@ -35,7 +35,7 @@ QString RuleCaption(TRule rule) {
 }
 
 QString BoardName(const TGameRules& rules) {
-  if (rules == TGameRules{}) return PositionText::tr("棋盘");
+  if (IsClassic(rules)) return PositionText::tr("棋盘");
   return PositionText::tr("棋盘：%1，%2 × %2").arg(RuleCaption(rules.Rule)).arg(rules.Size);
 }
 

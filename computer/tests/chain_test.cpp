@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "computer/computer_move.h"
-#include "game/game_state.h"
+#include "game/rules.h"
 #include "computer/tests/position.h"
 
 namespace tavrin {
@@ -23,7 +23,9 @@ struct ChainCase {
   Stones Position;
   std::vector<int> Draws;  // for DefaultMove, used up exactly
   Point Expected;
-  std::optional<FiveLine> Record;  // left by a successful trial; nothing: untouched
+  // The five that a stone on Expected makes or blocks, as FindFive finds it
+  // with that stone on the board; nothing when no five rule decided.
+  std::optional<FiveLine> Five;
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.Name; }
@@ -32,25 +34,17 @@ class ChainTest : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainTest, TheEarliestMatchingRuleDecides) {
   const ChainCase& c = GetParam();
-  TSilentView view;
-  TGameState game(view);
-  game.Board = BoardOf(c.Position);
-  game.Winner = CellComputer;
-  game.WinStart = {17, 0};
-  game.WinDirection = DirSouthWest;
+  const BoardGrid board = BoardOf(c.Position);
   TScriptedRandom random(c.Draws);
-  BoardGrid expected = game.Board;
-  ASSERT_EQ(expected[c.Expected.X][c.Expected.Y], CellEmpty);
-  expected[c.Expected.X][c.Expected.Y] = CellComputer;
+  ASSERT_EQ(board[c.Expected.X][c.Expected.Y], CellEmpty);
 
-  ASSERT_TRUE(ComputerMove(game, random));
-
-  EXPECT_EQ(game.Board, expected) << "expected the stone on (" << c.Expected.X << ", " << c.Expected.Y << ")";
+  EXPECT_EQ(ComputerMove(board, CellComputer, random), c.Expected);
   EXPECT_TRUE(random.Exhausted());
-  const FiveLine record = c.Record.value_or(FiveLine{{17, 0}, DirSouthWest, CellComputer});
-  EXPECT_EQ((FiveLine{game.WinStart, game.WinDirection, game.Winner}), record);
-  EXPECT_FALSE(game.GameOver);
-  EXPECT_FALSE(game.BlinkHidden);
+  if (c.Five) {
+    BoardGrid trial = board;
+    trial[c.Expected.X][c.Expected.Y] = c.Five->Code;
+    EXPECT_EQ(FindFive(trial), c.Five);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"OwnFiveBeforeBlockingFive",
                   H({{2, 2}, {2, 3}, {2, 4}, {2, 5}}) + C({{10, 10}, {11, 10}, {12, 10}, {13, 10}}),
                   {9, 9}, {9, 10}, FiveLine{{9, 10}, DirEast, CellComputer}},
-        // The record names the human's five that the board never holds.
+        // The five is the human's, which the board never holds.
         ChainCase{"BlockingFiveBeforeOwnGap",
                   H({{12, 3}, {12, 4}, {12, 5}, {12, 6}}) + C({{2, 8}, {3, 8}, {5, 8}}),
                   {9, 9}, {12, 2}, FiveLine{{12, 2}, DirSouth, CellHuman}},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "computer/computer_move.h"
-#include "game/game_state.h"
+#include "game/rules.h"
 #include "computer/tests/position.h"
 
 namespace tavrin {
@@ -110,40 +110,29 @@ BoardGrid FullBoardWithoutFive() {
   return board;
 }
 
-TEST(FullBoardTest, ComputerMovePlacesNothingAndDrawsNothing) {
-  TSilentView view;
-  TGameState game(view);
-  game.Board = FullBoardWithoutFive();
-  ASSERT_FALSE(FindFive(game.Board));
-  game.Winner = CellHuman;
-  game.WinStart = {4, 9};
-  game.WinDirection = DirSouth;
+TEST(FullBoardTest, ComputerMoveChoosesNothingAndDrawsNothing) {
+  const BoardGrid board = FullBoardWithoutFive();
+  ASSERT_FALSE(FindFive(board));
   TScriptedRandom noDraws({});
 
-  EXPECT_EQ(DefaultMove(game.Board, noDraws), std::nullopt);
-  EXPECT_FALSE(ComputerMove(game, noDraws));
-  EXPECT_EQ(game.Board, FullBoardWithoutFive());
-  EXPECT_EQ(game.Winner, CellHuman);
-  EXPECT_EQ(game.WinStart, (Point{4, 9}));
-  EXPECT_EQ(game.WinDirection, DirSouth);
+  EXPECT_EQ(DefaultMove(board, noDraws), std::nullopt);
+  EXPECT_FALSE(ComputerMove(board, CellComputer, noDraws));
   EXPECT_EQ(noDraws.Used(), 0u);
 }
 
-TEST(FullCentreTest, ComputerMoveStillPlacesOneStone) {
-  TSilentView view;
-  TGameState game(view);
+TEST(FullCentreTest, ComputerMoveStillChoosesAnEmptyCell) {
   // The centre square of the no-five pattern, and nothing else.
   const BoardGrid full = FullBoardWithoutFive();
+  BoardGrid board{};
   for (int x = 5; x <= 14; ++x)
-    for (int y = 5; y <= 14; ++y) game.Board[x][y] = full[x][y];
-  const BoardGrid before = game.Board;
+    for (int y = 5; y <= 14; ++y) board[x][y] = full[x][y];
   TScriptedRandom script({42});
   TRangeLog random(script);
 
-  ASSERT_TRUE(ComputerMove(game, random));
+  const std::optional<Point> move = ComputerMove(board, CellComputer, random);
+  ASSERT_TRUE(move);
   EXPECT_EQ(random.Ranges, std::vector<int>{300});
-  EXPECT_EQ(testing::CountCells(game.Board, CellComputer), testing::CountCells(before, CellComputer) + 1);
-  EXPECT_EQ(testing::CountCells(game.Board, CellHuman), testing::CountCells(before, CellHuman));
+  EXPECT_EQ(board[move->X][move->Y], CellEmpty);
 }
 
 struct DriftCase {

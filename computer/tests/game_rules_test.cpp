@@ -5,7 +5,6 @@
 
 #include "computer/computer_move.h"
 #include "computer/tests/position.h"
-#include "game/game_state.h"
 #include "game/rules.h"
 
 namespace tavrin::chain_rules {
@@ -15,14 +14,12 @@ using testing::BoardOf;
 using testing::C;
 using testing::H;
 
-// The chain's move on `board` under `rules`, the computer's stones standing
-// for `colour`, with DefaultMove drawing (0, 0): the cell (5, 5).
+// The chain's move on `board` under `rules`, the computer's stones (C)
+// standing for `colour`, with DefaultMove drawing (0, 0): the cell (5, 5).
 Point ChainMove(const BoardGrid& board, const TGameRules& rules, CellCode colour = CellWhite) {
-  TSilentView view;
-  TGameState game(view);
-  game.Board = board;
   TScriptedRandom random({0, 0});
-  const std::optional<Point> move = ComputerMove(game, random, rules, colour);
+  const std::optional<Point> move =
+      ComputerMove(colour == CellComputer ? board : Swapped(board), colour, random, rules);
   EXPECT_TRUE(move.has_value());
   return move.value_or(Point{-1, -1});
 }
@@ -56,7 +53,7 @@ TEST(ChainUnderRules, AsBlackUnderRenjuSkipsAForbiddenPoint) {
   const BoardGrid board = BoardOf(C({{4, 7}, {5, 7}, {6, 7}, {7, 4}, {7, 5}, {7, 6}, {12, 12}}) +
                                   H({{3, 7}, {7, 3}, {9, 9}, {10, 10}, {11, 11}}));
   EXPECT_EQ(ChainMove(board, {TRule::Freestyle, 15}, CellBlack), (Point{7, 7}));
-  BoardGrid coloured = testing::Swapped(board);
+  BoardGrid coloured = Swapped(board);
   ASSERT_EQ(ForbiddenKind(coloured, 15, {7, 7}), TForbidden::DoubleFour);
   const Point move = ChainMove(board, {TRule::Renju, 15}, CellBlack);
   EXPECT_NE(move, (Point{7, 7}));

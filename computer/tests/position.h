@@ -32,14 +32,6 @@ inline Stones operator+(Stones a, const Stones& b) {
   return a;
 }
 
-// The board with the human's and the computer's stones exchanged.
-inline BoardGrid Swapped(BoardGrid board) {
-  for (auto& column : board)
-    for (CellCode& code : column)
-      if (code != CellEmpty) code = static_cast<CellCode>(3 - code);
-  return board;
-}
-
 inline BoardGrid BoardOf(const Stones& stones) {
   BoardGrid board{};
   for (const Stone& s : stones) board[s.X][s.Y] = s.Code;

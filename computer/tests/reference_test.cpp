@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "computer/computer_move.h"
-#include "game/game_state.h"
+#include "game/rules.h"
 #include "computer/tests/position.h"
 
 namespace tavrin {
@@ -338,44 +338,40 @@ bool CentreIsFull(const BoardGrid& board) {
   return true;
 }
 
-// Plays one computer move on `game` and checks it against the reference.
-// Returns false once a check failed, so that a broken run stops early.
-bool MoveMatchesReference(TGameState& game, std::uint32_t drawSeed, Tally& tally) {
-  const BoardGrid before = game.Board;
+// Plays one computer move on `board`, the computer's stones CellComputer,
+// and checks it against the reference. Returns false once a check failed, so
+// that a broken run stops early.
+bool MoveMatchesReference(BoardGrid& board, std::uint32_t drawSeed, Tally& tally) {
+  const BoardGrid before = board;
   reference::Chooser ref;
   ref.B = before;
-  ref.WinStart = game.WinStart;
-  ref.WinDirection = game.WinDirection;
-  ref.Winner = game.Winner;
 
   TLoggedRandom draws(drawSeed);
-  const bool placed = ComputerMove(game, draws).has_value();
+  const std::optional<Point> move = ComputerMove(before, CellComputer, draws);
   TScriptedRandom script(draws.Values);
   TRangeLog refDraws(script);
   const bool refPlaced = ref.ComputerMove(refDraws);
 
   const int empty = testing::CountCells(before, CellEmpty);
-  int changed = 0;
-  Point cell{-1, -1};
-  ForEachCell([&](int x, int y) {
-    if (game.Board[x][y] != before[x][y]) {
-      ++changed;
-      cell = {x, y};
-    }
-  });
-  const bool oneNewStone = changed == 1 && before[cell.X][cell.Y] == CellEmpty &&
-                           game.Board[cell.X][cell.Y] == CellComputer;
+  const Point cell = move.value_or(Point{-1, -1});
+  if (move) {
+    EXPECT_EQ(before[cell.X][cell.Y], CellEmpty);
+    board[cell.X][cell.Y] = CellComputer;
+  }
 
-  EXPECT_EQ(placed, empty > 0);
-  EXPECT_TRUE(placed ? oneNewStone : changed == 0) << changed << " cells changed";
-  EXPECT_EQ(placed, refPlaced);
-  EXPECT_EQ(game.Board, ref.B) << "chosen (" << cell.X << ", " << cell.Y << "), reference (" << ref.CX << ", "
-                               << ref.CY << ")";
+  EXPECT_EQ(move.has_value(), empty > 0);
+  EXPECT_EQ(move.has_value(), refPlaced);
+  EXPECT_EQ(board, ref.B) << "chosen (" << cell.X << ", " << cell.Y << "), reference (" << ref.CX << ", "
+                          << ref.CY << ")";
   EXPECT_TRUE(script.Exhausted()) << "the reference drew " << script.Used() << " of " << draws.Values.size();
   EXPECT_EQ(refDraws.Ranges, draws.Ranges);
-  EXPECT_EQ(game.WinStart, ref.WinStart);
-  EXPECT_EQ(game.WinDirection, ref.WinDirection);
-  EXPECT_EQ(game.Winner, ref.Winner);
+  if (refPlaced && (ref.Rule == 1 || ref.Rule == 2)) {
+    // The five of the reference's deciding trial, as its own scan recorded
+    // it: the one FindFive finds with that trial stone.
+    BoardGrid trial = before;
+    trial[ref.CX][ref.CY] = ref.Rule == 1 ? CellComputer : CellHuman;
+    EXPECT_EQ(FindFive(trial), (FiveLine{ref.WinStart, ref.WinDirection, ref.Winner}));
+  }
   if (refPlaced) ++tally.ByRule[ref.Rule];
   tally.CentreFull += CentreIsFull(before);
   tally.CentreFullByDefault += CentreIsFull(before) && refPlaced && ref.Rule == 0;
@@ -417,8 +413,7 @@ TEST_P(ReferenceTest, SelfPlayGames) {
   std::mt19937 rng(GetParam());
   Tally tally;
   for (int gameNo = 0; gameNo < 25; ++gameNo) {
-    TSilentView view;
-    TGameState game(view);
+    BoardGrid board{};
     const int opening = static_cast<int>(rng() % 8);
     CellCode toMove = CellHuman;
     for (int i = 0; i < opening; ++i) {
@@ -427,15 +422,15 @@ TEST_P(ReferenceTest, SelfPlayGames) {
       do {
         x = 2 + static_cast<int>(rng() % 16);
         y = 2 + static_cast<int>(rng() % 16);
-      } while (game.Board[x][y] != CellEmpty);
-      game.Board[x][y] = toMove;
+      } while (board[x][y] != CellEmpty);
+      board[x][y] = toMove;
       toMove = static_cast<CellCode>(3 - toMove);
     }
-    while (!game.CheckFive(false)) {
-      if (toMove == CellHuman) game.Board = testing::Swapped(game.Board);
-      const bool full = testing::CountCells(game.Board, CellEmpty) == 0;
-      if (!MoveMatchesReference(game, static_cast<std::uint32_t>(rng()), tally)) return;
-      if (toMove == CellHuman) game.Board = testing::Swapped(game.Board);
+    while (!FindFive(board)) {
+      if (toMove == CellHuman) board = Swapped(board);
+      const bool full = testing::CountCells(board, CellEmpty) == 0;
+      if (!MoveMatchesReference(board, static_cast<std::uint32_t>(rng()), tally)) return;
+      if (toMove == CellHuman) board = Swapped(board);
       if (full) break;
       toMove = static_cast<CellCode>(3 - toMove);
     }
@@ -466,8 +461,7 @@ TEST_P(ReferenceTest, DenseRandomPositions) {
   std::mt19937 rng(GetParam() ^ 0x5eed5eedu);
   Tally tally;
   for (int i = 0; i < 300; ++i) {
-    TSilentView view;
-    TGameState game(view);
+    BoardGrid board{};
     const bool quiet = i % 4 >= 2;
     bool centreFirst = i % 2 == 1;
     const int stones = static_cast<int>(rng() % 401);
@@ -475,10 +469,10 @@ TEST_P(ReferenceTest, DenseRandomPositions) {
     for (int placed = 0; placed < stones; ++placed) {
       // A random allowed cell: first by a few blind draws, then from the
       // list of all allowed cells; stop when there is none.
-      const bool inCentre = centreFirst && !CentreIsFull(game.Board);
+      const bool inCentre = centreFirst && !CentreIsFull(board);
       auto allowed = [&](int x, int y) {
-        return game.Board[x][y] == CellEmpty && (!inCentre || (5 <= x && x <= 14 && 5 <= y && y <= 14)) &&
-               !WouldMakeFive(game.Board, x, y, toMove) && !(quiet && OpensFive(game.Board, x, y, toMove));
+        return board[x][y] == CellEmpty && (!inCentre || (5 <= x && x <= 14 && 5 <= y && y <= 14)) &&
+               !WouldMakeFive(board, x, y, toMove) && !(quiet && OpensFive(board, x, y, toMove));
       };
       const int low = inCentre ? 5 : 0, span = inCentre ? 10 : 20;
       int x = -1, y = -1;
@@ -501,11 +495,11 @@ TEST_P(ReferenceTest, DenseRandomPositions) {
         x = p.X;
         y = p.Y;
       }
-      game.Board[x][y] = toMove;
+      board[x][y] = toMove;
       toMove = static_cast<CellCode>(3 - toMove);
     }
-    if (toMove == CellHuman) game.Board = testing::Swapped(game.Board);
-    if (!MoveMatchesReference(game, static_cast<std::uint32_t>(rng()), tally)) return;
+    if (toMove == CellHuman) board = Swapped(board);
+    if (!MoveMatchesReference(board, static_cast<std::uint32_t>(rng()), tally)) return;
   }
   Report(tally);
   ExpectEveryStepDecided(tally);

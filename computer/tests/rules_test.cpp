@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "computer/computer_move.h"
-#include "game/game_state.h"
+#include "game/rules.h"
 #include "computer/tests/position.h"
 
 namespace tavrin {
@@ -17,7 +17,6 @@ using testing::BoardOf;
 using testing::C;
 using testing::H;
 using testing::Stones;
-using testing::Swapped;
 
 // ---- Immediate win and block ----
 
@@ -27,7 +26,7 @@ struct FiveCase {
   std::string Name;
   Stones Position;
   FiveRule Rule;
-  std::optional<FiveLine> Trial;  // the chosen cell is Trial->Start unless Cell says otherwise
+  std::optional<FiveLine> Trial;  // the five a stone on Cell makes, as FindFive finds it
   std::optional<Point> Cell;
 };
 
@@ -35,22 +34,19 @@ void PrintTo(const FiveCase& c, std::ostream* os) { *os << c.Name; }
 
 class FiveRuleTest : public ::testing::TestWithParam<FiveCase> {};
 
-TEST_P(FiveRuleTest, FindsTheFirstCellAndRecordsItsFive) {
+TEST_P(FiveRuleTest, FindsTheFirstCellAndItsFive) {
   const FiveCase& c = GetParam();
-  TSilentView view;
-  TGameState game(view);
-  game.Board = BoardOf(c.Position);
-  game.Winner = CellComputer;  // a record that a failed search must keep
-  game.WinStart = {11, 11};
-  game.WinDirection = DirSouth;
-  const BoardGrid before = game.Board;
+  const BoardGrid board = BoardOf(c.Position);
+  const CellCode code = c.Rule == FiveRule::Complete ? CellComputer : CellHuman;
 
-  const std::optional<Point> cell = c.Rule == FiveRule::Complete ? CompleteFive(game) : BlockFive(game);
+  const std::optional<Point> cell = FirstWinningCell(board, ClassicRules, code);
 
   EXPECT_EQ(cell, c.Cell);
-  const FiveLine record = c.Trial.value_or(FiveLine{{11, 11}, DirSouth, CellComputer});
-  EXPECT_EQ((FiveLine{game.WinStart, game.WinDirection, game.Winner}), record);
-  EXPECT_EQ(game.Board, before);
+  if (c.Cell) {
+    BoardGrid trial = board;
+    trial[c.Cell->X][c.Cell->Y] = code;
+    EXPECT_EQ(FindFive(trial), c.Trial);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FiveLine{{3, 7}, DirEast, CellComputer}, Point{3, 7}},
         FiveCase{"CompleteSplitFour", C({{2, 2}, {2, 3}, {2, 5}, {2, 6}}), FiveRule::Complete,
                  FiveLine{{2, 2}, DirSouth, CellComputer}, Point{2, 4}},
-        // The trial makes six; CheckFive records its left five.
+        // The stone makes six; FindFive names its left five.
         FiveCase{"CompleteIntoSix", C({{3, 7}, {4, 7}, {5, 7}, {6, 7}, {8, 7}}) + H({{2, 7}}),
                  FiveRule::Complete, FiveLine{{3, 7}, DirEast, CellComputer}, Point{7, 7}},
         FiveCase{"CompleteIgnoresHumanFour", H({{4, 7}, {5, 7}, {6, 7}, {7, 7}}), FiveRule::Complete,

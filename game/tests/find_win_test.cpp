@@ -68,7 +68,52 @@ TEST(FindWin, OnlyTheLinesThatWinUnderTheRuleOnTheBoard) {
 }
 
 TEST(FindWin, FreestyleOnTwentyLinesIsFindFive) {
-  for (const TWinCase& c : WinCases()) EXPECT_EQ(FindWin(c.Board, {}), FindFive(c.Board)) << c.Name;
+  for (const TWinCase& c : WinCases()) EXPECT_EQ(FindWin(c.Board, ClassicRules), FindFive(c.Board)) << c.Name;
+}
+
+// Rows that end in the board's far corner, on 15 and on 20 lines, under each
+// rule and for each side: a five, a six, and a five with a stone beyond the
+// corner, which lies off a board of 15 lines. The corner stone is the last
+// one: MakesWin on the board without it says whether it wins, FindWin on the
+// board with it names the row.
+TEST(FindWin, RowsEndingInTheCornerUnderEachRuleAndSize) {
+  for (TRule rule : {TRule::Freestyle, TRule::Standard, TRule::Renju}) {
+    for (int size : {MinBoardSize, MaxBoardSize}) {
+      for (CellCode code : {CellBlack, CellWhite}) {
+        const TGameRules rules{rule, size};
+        const bool sixWins = rule == TRule::Freestyle || (rule == TRule::Renju && code == CellWhite);
+        const Point corner{size - 1, size - 1};
+        struct TRow {
+          const char* Name;
+          int Length;  // ending in the corner
+          bool Beyond;  // one more stone past the corner
+          bool Wins;
+        };
+        const std::vector<TRow> rows = {
+            {"five", 5, false, true},
+            {"six", 6, false, sixWins},
+            // Past 15 lines the extra stone is off the board; on 20 there is
+            // no cell past the corner.
+            {"five and a stone past the corner", 5, true, true},
+        };
+        for (const TRow& row : rows) {
+          if (row.Beyond && size == BoardSize) continue;
+          const std::string name = std::string(RuleName(rule)) + " " + std::to_string(size) +
+                                   (code == CellBlack ? " black " : " white ") + row.Name;
+          BoardGrid board{};
+          const Point start = Along(corner, DirSouthEast, 1 - row.Length);
+          Row(board, start, DirSouthEast, row.Length - 1, code);
+          if (row.Beyond) Row(board, Along(corner, DirSouthEast, 1), DirSouthEast, 1, code);
+          EXPECT_EQ(MakesWin(board, rules, corner, code), row.Wins) << name;
+          board[corner.X][corner.Y] = code;
+          EXPECT_EQ(MakesWin(board, rules, corner, code), row.Wins) << name << ", the stone on the board";
+          const std::optional<FiveLine> expected =
+              row.Wins ? std::optional<FiveLine>(FiveLine{start, DirSouthEast, code}) : std::nullopt;
+          EXPECT_EQ(FindWin(board, rules), expected) << name;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -467,6 +467,18 @@ TEST(JudgeMoveTakenPointTest, APointOfTheOtherSideIsNoMove) {
   EXPECT_EQ(JudgeMove(board, 15, TRule::Freestyle, {7, 7}, CellBlack), Wins);
 }
 
+TEST(SwappedTest, ExchangesBlackAndWhiteAndBackAgain) {
+  // Every cell of the board, of each of the three contents.
+  BoardGrid board{};
+  ForEachCell([&](int x, int y) { board[x][y] = static_cast<CellCode>((x + 2 * y) % 3); });
+  const BoardGrid swapped = Swapped(board);
+  ForEachCell([&](int x, int y) {
+    const CellCode want = board[x][y] == CellBlack ? CellWhite : board[x][y] == CellWhite ? CellBlack : CellEmpty;
+    EXPECT_EQ(swapped[x][y], want) << x << "," << y;
+  });
+  EXPECT_EQ(Swapped(swapped), board);
+}
+
 TEST(RuleNamesTest, CodesAndNamesGoBothWays) {
   struct Case {
     TRule Rule;

@@ -23,13 +23,6 @@ using testing::Diagram;
 constexpr std::size_t SmallTable = std::size_t{1} << 20;
 constexpr TSearchLimits Quick{0, 20'000};
 
-BoardGrid Swapped(BoardGrid board) {
-  ForEachCell([&](int x, int y) {
-    if (board[x][y] != CellEmpty) board[x][y] = Opponent(board[x][y]);
-  });
-  return board;
-}
-
 // The searcher plays both sides from `board`, `side` to move, until a five
 // or `plies` moves; returns the side that made five, or CellEmpty.
 CellCode PlayOut(BoardGrid board, CellCode side, int plies) {
