@@ -18,6 +18,7 @@
 #include "ui/AppIcon.h"
 #include "ui/BoardRender.h"
 #include "ui/BoardWidget.h"
+#include "ui/OutsideText.h"
 #include "ui/UnitMainForm.h"
 #include "game/game_state.h"
 #include "ui/tests/ui_test_support.h"
@@ -768,6 +769,28 @@ class TestMainForm : public QObject {
     QVERIFY(form->Game.Board == expected);
     QVERIFY(form->Game.GameOver);
     QVERIFY(!form->ShanShuoTimer.isActive());
+  }
+
+  // An outside text as the window shows it: one line, cut with an ellipsis
+  // between whole characters, and breakable within long runs only.
+  void outsideTextIsOneShortBreakableLine() {
+    const QChar zwsp(0x200B);
+    QCOMPARE(OutsideText(QStringLiteral("cannot\r\nthink\ttoday")), QStringLiteral("cannot  think today"));
+    // A path breaks after its slashes already: nothing is added.
+    const QString path = QStringLiteral("/usr/local/games/engines/pbrain-something-rather-long/pbrain");
+    QCOMPARE(OutsideText(path), path);
+    // An unbroken run gets a break after every 40 characters, and a long one
+    // is cut to 300 with the ellipsis the last of them.
+    const QString run = OutsideText(QString(1000, QLatin1Char('x')));
+    QCOMPARE(QString(run).remove(zwsp), QString(299, QLatin1Char('x')) + QChar(0x2026));
+    for (const QString& piece : run.split(zwsp)) QVERIFY(piece.size() <= MaxUnbrokenChars);
+    // A letter with its combining accent stays whole, and counts as one.
+    const QString accented = QString(400, QLatin1Char('e')).replace(QLatin1String("e"), QStringLiteral("e\u0301"));
+    const QString cut = QString(OutsideText(accented)).remove(zwsp);
+    QCOMPARE(cut, accented.left(2 * 299) + QChar(0x2026));
+    // In a menu item an & shows as itself.
+    QVERIFY(QKeySequence::mnemonic(OutsideCaption(QStringLiteral("R&D"))).isEmpty());
+    QCOMPARE(OutsideCaption(QStringLiteral("R&D")), QStringLiteral("R&&D"));
   }
 
   // 退出 ends the program's loop at once and asks nothing, also while a box
