@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "match/match.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace tavrin {
@@ -154,14 +155,16 @@ bool TMatch::EndOnFive() {
   if (!game_.CheckFive(true)) return false;
   game_.GameOver = true;
   listener_.GameEnded(true);
+  TellFinished(TGameEnd::Five, game_.Winner);
   return true;
 }
 
-bool TMatch::EndOnFullBoard() {
+bool TMatch::EndOnFullBoard(bool tell) {
   if (IsFreestyleOn20(game_.Rules)) return false;
   EndPlayers();
   game_.GameOver = true;
   listener_.GameEnded(false);
+  if (tell) TellFinished(TGameEnd::FullBoard, CellEmpty);
   return true;
 }
 
@@ -174,6 +177,7 @@ void TMatch::EndOnForbidden(TForbidden kind) {
   if (mode_ == TMode::Human) listener_.ShowMessage(game_.ResultMessage(CellWhite));
   game_.GameOver = true;
   listener_.GameEnded(false);
+  TellFinished(TGameEnd::Forbidden, CellWhite);
 }
 
 // ---- Automatic play ---------------------------------------------------------------
@@ -210,6 +214,10 @@ void TMatch::EndAutomaticGame(bool decided) {
   EndPlayers();
   game_.GameOver = true;
   listener_.GameEnded(decided);
+  if (decided)
+    TellFinished(TGameEnd::Five, game_.Winner);
+  else
+    TellFinished(TGameEnd::FullBoard, CellEmpty);
 }
 
 // ---- Undo and redo ------------------------------------------------------------------
@@ -242,7 +250,7 @@ bool TMatch::Redo() {
     game_.GameOver = true;
     listener_.GameEnded(false);
   }
-  if (!game_.GameOver && !HasRoom()) EndOnFullBoard();
+  if (!game_.GameOver && !HasRoom()) EndOnFullBoard(false);
   listener_.DrawBoard();
   return true;
 }
@@ -294,7 +302,7 @@ std::optional<CellCode> TMatch::Play(Point cell) {
   pending_ = 0;
   SetThinking(false);
   if (!OnBoardOfSize(cell, game_.Rules.Size) || game_.Board[cell.X][cell.Y] != CellEmpty) {
-    EndOnFault(TMessageId::InvalidMove);
+    EndOnFault(TMessageId::InvalidMove, side);
     return std::nullopt;
   }
   if (const TForbidden kind = LosingForbidden(cell, side); kind != TForbidden::None) {
@@ -312,10 +320,16 @@ void TMatch::PlayerFailed(int requestId, const std::string& text) {
     return;
   }
   if (requestId != 0 && requestId != pending_) return;
-  EndOnFault({TMessageId::PlayerWords, text});
+  // Between requests only an engine can die: the computer's, against the
+  // human; in automatic play either.
+  const CellCode failed = requestId != 0       ? pendingSide_
+                          : mode_ == TMode::Human ? Other(humanSide_)
+                                                  : CellEmpty;
+  EndOnFault({TMessageId::PlayerWords, text}, failed);
 }
 
-void TMatch::EndOnFault(const TMessage& why) {
+void TMatch::EndOnFault(const TMessage& why, CellCode failed) {
+  const bool wasOver = game_.GameOver;
   ClearHint();
   pending_ = 0;
   SetThinking(false);
@@ -323,6 +337,20 @@ void TMatch::EndOnFault(const TMessage& why) {
   game_.GameOver = true;
   listener_.DrawBoard();
   listener_.PlayerFault(why);
+  // An engine that dies after the end leaves the game as it ended.
+  if (!wasOver) TellFinished(TGameEnd::Fault, failed == CellEmpty ? CellEmpty : Other(failed));
+}
+
+void TMatch::TellFinished(TGameEnd end, CellCode winner) {
+  TFinishedGame finished;
+  finished.Rules = game_.Rules;
+  const std::vector<TMove>& moves = history_.Moves();
+  finished.Moves.assign(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(history_.Played()));
+  finished.End = end;
+  finished.Winner = winner;
+  finished.Forbidden = end == TGameEnd::Forbidden ? lostByForbidden_ : TForbidden::None;
+  finished.HumanSide = mode_ == TMode::Human ? humanSide_ : CellEmpty;
+  listener_.GameFinished(finished);
 }
 
 // ---- Hints ----------------------------------------------------------------------------
