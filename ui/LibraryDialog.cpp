@@ -145,6 +145,8 @@ TLibraryDialog::TLibraryDialog(const QString& folder, QWidget* parent) : QDialog
   Scores->setAccessibleName(tr("您对各难度和引擎的战绩"));
   Scores->setRootIsDecorated(false);
   Scores->setAllColumnsShowFocus(true);
+  // The counts stand beside their opponent, not at the far edge.
+  Scores->header()->setStretchLastSection(false);
   Scores->setHeaderLabels({tr("对手"), tr("胜"), tr("负"), tr("和")});
   for (const TOpponentScore& score : library.Scores) {
     auto* row = new QTreeWidgetItem({PlayerText(score.Opponent), QString::number(score.Won),
