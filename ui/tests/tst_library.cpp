@@ -26,26 +26,6 @@ using namespace uitest;
 
 namespace {
 
-// An outside engine's stand-in: answers at once with the cells of its list
-// and goes by a name of its own.
-class TNamedListPlayer final : public TPlayer {
- public:
-  explicit TNamedListPlayer(std::deque<Point> cells) : cells_(std::move(cells)) {}
-  void SetRules(const TGameRules&) override {}
-  void StartGame() override {}
-  void RequestMove(int requestId, const BoardGrid&, CellCode) override {
-    if (cells_.empty()) return;
-    const Point cell = cells_.front();
-    cells_.pop_front();
-    listener_->MoveChosen(requestId, cell);
-  }
-  void Cancel() override {}
-  std::string Name() const override { return "list <b>engine</b>"; }
-
- private:
-  std::deque<Point> cells_;
-};
-
 QStringList RowTexts(const QTreeWidgetItem* row) {
   QStringList texts;
   for (int column = 0; column < row->columnCount(); ++column) texts << row->text(column);
@@ -88,8 +68,9 @@ class TestLibrary : public QObject {
     TSeededRandom random(7);
     {
       // The human's five against an engine that answers far away.
-      TPlayers players{std::make_unique<TNamedListPlayer>(std::deque<Point>{{0, 0}, {0, 2}, {0, 4}, {0, 6}}),
-                       std::make_unique<TNamedListPlayer>(std::deque<Point>{})};
+      TPlayers players{std::make_unique<TListPlayer>(std::deque<Point>{{0, 0}, {0, 2}, {0, 4}, {0, 6}},
+                                                     "list <b>engine</b>"),
+                       std::make_unique<TListPlayer>(std::deque<Point>{}, "list <b>engine</b>")};
       auto form = std::make_unique<TMainForm>(random, std::move(players));
       form->show();
       TBoxCatcher boxes;
