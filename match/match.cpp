@@ -150,12 +150,15 @@ std::optional<CellCode> TMatch::AfterReply() {
 }
 
 bool TMatch::EndOnFive() {
-  // The players hear of the end before the result's message box opens.
-  if (FindWin(game_.Board, game_.Rules)) EndPlayers();
+  // The players hear of the end before the result's message box opens, and
+  // so does the keeping of the game.
+  if (const std::optional<FiveLine> win = FindWin(game_.Board, game_.Rules)) {
+    EndPlayers();
+    TellFinished(TGameEnd::Five, win->Code);
+  }
   if (!game_.CheckFive(true)) return false;
   game_.GameOver = true;
   listener_.GameEnded(true);
-  TellFinished(TGameEnd::Five, game_.Winner);
   return true;
 }
 
@@ -173,11 +176,11 @@ void TMatch::EndOnForbidden(TForbidden kind) {
   game_.Winner = CellWhite;
   listener_.DrawBoard();
   EndPlayers();
+  TellFinished(TGameEnd::Forbidden, CellWhite);
   // Against the human the result is told as for a five.
   if (mode_ == TMode::Human) listener_.ShowMessage(game_.ResultMessage(CellWhite));
   game_.GameOver = true;
   listener_.GameEnded(false);
-  TellFinished(TGameEnd::Forbidden, CellWhite);
 }
 
 // ---- Automatic play ---------------------------------------------------------------
@@ -335,10 +338,10 @@ void TMatch::EndOnFault(const TMessage& why, CellCode failed) {
   SetThinking(false);
   EndPlayers();
   game_.GameOver = true;
-  listener_.DrawBoard();
-  listener_.PlayerFault(why);
   // An engine that dies after the end leaves the game as it ended.
   if (!wasOver) TellFinished(TGameEnd::Fault, failed == CellEmpty ? CellEmpty : Other(failed));
+  listener_.DrawBoard();
+  listener_.PlayerFault(why);
 }
 
 void TMatch::TellFinished(TGameEnd end, CellCode winner) {

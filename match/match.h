@@ -62,9 +62,9 @@ class TMatchListener : public TGameView {
   // reply. Automatic play's stones are not told one by one.
   virtual void StonePlaced(Point /*cell*/, CellCode /*side*/) {}
   // Told once as a game comes to its end by play (a five, a full board,
-  // black's forbidden move, a player's fault), after GameEnded or
-  // PlayerFault; never when redo puts an end back, nor for a game given up
-  // for a new one.
+  // black's forbidden move, a player's fault), before any box about the end
+  // opens, so that keeping the game waits for no box; never when redo puts
+  // an end back, nor for a game given up for a new one.
   virtual void GameFinished(const TFinishedGame& /*game*/) {}
 };
 

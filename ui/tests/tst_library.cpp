@@ -73,11 +73,17 @@ class TestLibrary : public QObject {
                        std::make_unique<TListPlayer>(std::deque<Point>{}, "list <b>engine</b>")};
       auto form = std::make_unique<TMainForm>(random, std::move(players));
       form->show();
-      TBoxCatcher boxes;
+      // The game is kept before its result's box opens: closing the box
+      // is not needed for that.
+      qsizetype keptWhileBoxOpen = -1;
+      TBoxCatcher boxes([&](QMessageBox&) {
+        keptWhileBoxOpen = QDir(LibraryFolder()).entryList({QStringLiteral("*.sgf")}, QDir::Files).size();
+      });
       for (int x = 5; x < 10; ++x) form->CellPressed({x, 9});
       QVERIFY(Settle());
       QVERIFY(form->Game.GameOver);
       QCOMPARE(boxes.Seen().size(), std::size_t{1});
+      QCOMPARE(keptWhileBoxOpen, qsizetype{1});
       // A new game given up half-way is no finished game.
       form->NUserClick();
       form->CellPressed({3, 3});
