@@ -15,8 +15,10 @@ work=$(mktemp -d)
   export LANG=${test_lang:-C.UTF-8}
   unset LANGUAGE LC_ALL LC_MESSAGES
 } 2>/dev/null
-# The program under test keeps its view options here, starting with none.
+# The program under test keeps its view options here, starting with none,
+# and its finished games here, none of a player's.
 export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data"
 xvfb_pid=""
 app_pid=""
 server_pids=()  # further servers a test starts: a window manager, a compositor

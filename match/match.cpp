@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrin developers
 #include "match/match.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace tavrin {
@@ -139,20 +140,25 @@ std::optional<CellCode> TMatch::AfterReply() {
 }
 
 bool TMatch::EndOnFive() {
-  // The players hear of the end before the result's message box opens.
-  if (FindWin(game_.Board, game_.Rules)) EndPlayers();
+  // The players hear of the end before the result's message box opens, and
+  // so does the keeping of the game.
+  if (const std::optional<FiveLine> win = FindWin(game_.Board, game_.Rules)) {
+    EndPlayers();
+    TellFinished(TGameEnd::Five, win->Code);
+  }
   if (!game_.CheckFive(true)) return false;
   game_.GameOver = true;
   listener_.GameEnded(true);
   return true;
 }
 
-bool TMatch::EndOnFullBoard() {
+bool TMatch::EndOnFullBoard(bool tell) {
   // In the classic game a full board has always left the game open.
   if (IsClassic(game_.Rules)) return false;
   EndPlayers();
   game_.GameOver = true;
   listener_.GameEnded(false);
+  if (tell) TellFinished(TGameEnd::FullBoard, CellEmpty);
   return true;
 }
 
@@ -161,6 +167,7 @@ void TMatch::EndOnForbidden(TForbidden kind) {
   game_.Winner = CellWhite;
   listener_.DrawBoard();
   EndPlayers();
+  TellFinished(TGameEnd::Forbidden, CellWhite);
   // Against the human the result is told as for a five.
   if (mode_ == TMode::Human) listener_.ShowMessage(game_.ResultMessage(CellWhite));
   game_.GameOver = true;
@@ -201,6 +208,10 @@ void TMatch::EndAutomaticGame(bool decided) {
   EndPlayers();
   game_.GameOver = true;
   listener_.GameEnded(decided);
+  if (decided)
+    TellFinished(TGameEnd::Five, game_.Winner);
+  else
+    TellFinished(TGameEnd::FullBoard, CellEmpty);
 }
 
 // ---- Undo and redo ------------------------------------------------------------------
@@ -233,7 +244,7 @@ bool TMatch::Redo() {
     game_.GameOver = true;
     listener_.GameEnded(false);
   }
-  if (!game_.GameOver && !HasRoom()) EndOnFullBoard();
+  if (!game_.GameOver && !HasRoom()) EndOnFullBoard(false);
   listener_.DrawBoard();
   return true;
 }
@@ -285,7 +296,7 @@ std::optional<CellCode> TMatch::Play(Point cell) {
   pending_ = 0;
   SetThinking(false);
   if (!OnBoardOfSize(cell, game_.Rules.Size) || game_.Board[cell.X][cell.Y] != CellEmpty) {
-    EndOnFault(TMessageId::InvalidMove);
+    EndOnFault(TMessageId::InvalidMove, side);
     return std::nullopt;
   }
   if (const TForbidden kind = LosingForbidden(cell, side); kind != TForbidden::None) {
@@ -303,17 +314,37 @@ void TMatch::PlayerFailed(int requestId, const std::string& text) {
     return;
   }
   if (requestId != 0 && requestId != pending_) return;
-  EndOnFault({TMessageId::PlayerWords, text});
+  // Between requests only an engine can die: the computer's, against the
+  // human; in automatic play either.
+  const CellCode failed = requestId != 0       ? pendingSide_
+                          : mode_ == TMode::Human ? Opponent(humanSide_)
+                                                  : CellEmpty;
+  EndOnFault({TMessageId::PlayerWords, text}, failed);
 }
 
-void TMatch::EndOnFault(const TMessage& why) {
+void TMatch::EndOnFault(const TMessage& why, CellCode failed) {
+  const bool wasOver = game_.GameOver;
   ClearHint();
   pending_ = 0;
   SetThinking(false);
   EndPlayers();
   game_.GameOver = true;
+  // An engine that dies after the end leaves the game as it ended.
+  if (!wasOver) TellFinished(TGameEnd::Fault, failed == CellEmpty ? CellEmpty : Opponent(failed));
   listener_.DrawBoard();
   listener_.PlayerFault(why);
+}
+
+void TMatch::TellFinished(TGameEnd end, CellCode winner) {
+  TFinishedGame finished;
+  finished.Rules = game_.Rules;
+  const std::vector<TMove>& moves = history_.Moves();
+  finished.Moves.assign(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(history_.Played()));
+  finished.End = end;
+  finished.Winner = winner;
+  finished.Forbidden = end == TGameEnd::Forbidden ? lostByForbidden_ : TForbidden::None;
+  finished.HumanSide = mode_ == TMode::Human ? humanSide_ : CellEmpty;
+  listener_.GameFinished(finished);
 }
 
 // ---- Hints ----------------------------------------------------------------------------

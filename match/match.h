@@ -20,6 +20,28 @@
 
 namespace tavrin {
 
+// How a game came to its end by play.
+enum class TGameEnd {
+  Five,       // a winning line
+  FullBoard,  // no cell left, nobody won
+  Forbidden,  // black's forbidden move under renju: white wins
+  Fault,      // a player failed: its opponent wins
+};
+
+// A game that has come to its end, as it stands then: what keeping it needs.
+struct TFinishedGame {
+  TGameRules Rules;
+  // The stones on the board, in the order they were played; white's comes
+  // first when the computer opened under freestyle.
+  std::vector<TMove> Moves;
+  TGameEnd End = TGameEnd::Five;
+  // CellEmpty when nobody won: a full board, or a fault whose player is not
+  // known (an engine of automatic play that died between requests).
+  CellCode Winner = CellEmpty;
+  TForbidden Forbidden = TForbidden::None;  // the kind, for TGameEnd::Forbidden
+  CellCode HumanSide = CellEmpty;           // the human's stones; CellEmpty in automatic play
+};
+
 // What the match asks of the window, besides drawing the board and showing
 // the result message (TGameView).
 class TMatchListener : public TGameView {
@@ -39,6 +61,11 @@ class TMatchListener : public TGameView {
   // A stone of a game against the human was placed: the human's or the
   // reply. Automatic play's stones are not told one by one.
   virtual void StonePlaced(Point /*cell*/, CellCode /*side*/) {}
+  // Told once as a game comes to its end by play (a five, a full board,
+  // black's forbidden move, a player's fault), before any box about the end
+  // opens, so that keeping the game waits for no box; never when redo puts
+  // an end back, nor for a game given up for a new one.
+  virtual void GameFinished(const TFinishedGame& /*game*/) {}
 };
 
 // What became of a press on the board.
@@ -177,13 +204,15 @@ class TMatch final : private TPlayerListener {
   bool EndOnFive();
   // In a game against the human under rules other than freestyle on 20
   // lines: a full board ends the game undecided. Returns whether it did.
-  bool EndOnFullBoard();
+  bool EndOnFullBoard(bool tell = true);
   // Black's stone just played on `cell` under renju is forbidden: black
   // loses, white wins.
   void EndOnForbidden(TForbidden kind);
   void EndAutomaticGame(bool decided);
   // A player failed, for the reason the user is told: the game is over.
-  void EndOnFault(const TMessage& why);
+  void EndOnFault(const TMessage& why, CellCode failed);
+  // Tells the listener of the game that has just ended.
+  void TellFinished(TGameEnd end, CellCode winner);
   // Whether the board of the game's size has an empty cell.
   bool HasRoom() const;
   // The kind of forbidden move a stone of `side` on `cell` is, when it loses

@@ -121,6 +121,7 @@ void TMainForm::BuildMenu() {
   NAuto->setObjectName(QStringLiteral("NAuto"));
   BuildLevelMenu();
   BuildRuleMenu();
+  BuildLibraryMenu();
 
   NColor = bar->addMenu(tr("棋盘颜色"));
   NColor->setObjectName(QStringLiteral("NColor"));

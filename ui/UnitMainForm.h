@@ -65,6 +65,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void ThinkingChanged(bool thinking) override;
   void HintChanged() override;
   void StonePlaced(tavrin::Point cell, tavrin::CellCode side) override;
+  // Adds the game to the library of past games.
+  void GameFinished(const tavrin::TFinishedGame& game) override;
 
   // A press on a cell of the board (by mouse or by key); off the board when
   // outside the board's size. A press on one of black's forbidden points
@@ -96,6 +98,12 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void ToggleLastMoveMarks();
   void ToggleCoordinates();
   void ShowHelp();  // F1
+
+  // 游戏 > 棋谱库…: the library of past games, read as it opens; a game
+  // chosen there is opened by OpenRecordFile once the list has closed.
+  void OpenLibrary();
+  // Opens the record in the file at `path` on the board.
+  void OpenRecordFile(const QString& path);
   bool LastMoveMarksShown() const { return lastMoveMarks_; }
 
   // The rest of an automatic game from the position on the board, white to
@@ -145,6 +153,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QActionGroup* LevelGroup = nullptr;
   QList<QAction*> LevelItems;  // one a level, the weakest first; or the engine's one
   QMenu* NRule = nullptr;      // 规则
+  QAction* N3 = nullptr;
+  QAction* NLibrary = nullptr;  // 棋谱库…
   QActionGroup* RuleGroup = nullptr;
   QList<QAction*> RuleItems;  // freestyle, standard, renju
   QMenu* NColor = nullptr;
@@ -189,6 +199,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void BuildMenu();
   void BuildLevelMenu();
   void BuildRuleMenu();
+  void BuildLibraryMenu();
   void PlayLevel(int level);
   void PlayRule(tavrin::TRule rule);
   // What the game is at, for the texts: whose turn, or how it ended.

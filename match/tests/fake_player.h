@@ -90,6 +90,8 @@ class TRecordingListener final : public TMatchListener {
   std::vector<TShown> Shown;
   // The stones told by StonePlaced, as "B 9,9" or "W 10,10"; Clear() keeps them.
   std::vector<std::string> Placed;
+  // The games told by GameFinished; Clear() keeps them.
+  std::vector<TFinishedGame> Finished;
 
   void DrawBoard() override { Note("DrawBoard", ""); }
   void StopBlinkTimer() override { Note("StopBlinkTimer", ""); }
@@ -102,6 +104,8 @@ class TRecordingListener final : public TMatchListener {
     Placed.push_back((side == CellHuman ? "B " : "W ") + std::to_string(cell.X) + "," +
                      std::to_string(cell.Y));
   }
+
+  void GameFinished(const TFinishedGame& game) override { Finished.push_back(game); }
 
   // "What" or "What:Detail" for each call since the last Clear().
   std::vector<std::string> Names() const {

@@ -477,6 +477,85 @@ TEST_F(MatchTest, AFaultEndsTheGame) {
   }
 }
 
+// ---- The finished game -------------------------------------------------------------
+
+TEST_F(MatchTest, AGameThatEndsIsToldOnceWithItsMovesAndResult) {
+  struct Case {
+    const char* Name;
+    std::deque<Point> Replies;  // white's, at once
+    std::vector<Point> Presses;
+    TGameEnd End;
+    CellCode Winner;
+  };
+  const Case cases[] = {
+      {"the human's five", {{0, 0}, {0, 2}, {0, 4}, {0, 6}}, {{5, 9}, {6, 9}, {7, 9}, {8, 9}, {9, 9}},
+       TGameEnd::Five, CellHuman},
+      {"white's five", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, {{5, 9}, {6, 9}, {7, 9}, {9, 3}, {12, 12}},
+       TGameEnd::Five, CellComputer},
+      // White's answer lands on a stone: white failed, black wins.
+      {"a fault", {{5, 9}}, {{5, 9}}, TGameEnd::Fault, CellHuman},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFreshMatch fresh;
+    auto& [r, w, b, v, m] = fresh;
+    w.AtOnce = c.Replies;
+    for (Point p : c.Presses) m.HumanMove(p);
+    ASSERT_TRUE(m.Game().GameOver);
+    ASSERT_EQ(v.Finished.size(), 1u);
+    const TFinishedGame& game = v.Finished[0];
+    EXPECT_EQ(game.End, c.End);
+    EXPECT_EQ(game.Winner, c.Winner);
+    EXPECT_EQ(game.HumanSide, CellHuman);
+    EXPECT_EQ(game.Rules, m.Game().Rules);
+    // The stones as played, black's and white's in turn.
+    ASSERT_EQ(game.Moves.size(), m.History().Played());
+    for (std::size_t i = 0; i < game.Moves.size(); ++i) {
+      EXPECT_EQ(game.Moves[i].Code, i % 2 == 0 ? CellHuman : CellComputer);
+      EXPECT_EQ(m.Game().Board[game.Moves[i].Cell.X][game.Moves[i].Cell.Y], game.Moves[i].Code);
+    }
+    EXPECT_EQ(game.Moves.front().Cell, c.Presses.front());
+  }
+
+  // Undo and redo put the same end back: not told again; a different end
+  // after an undo is a game of its own.
+  white.AtOnce = {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}};
+  for (int x = 5; x < 10; ++x) match.HumanMove({x, 9});
+  ASSERT_EQ(view.Finished.size(), 1u);
+  ASSERT_TRUE(match.Undo());
+  ASSERT_TRUE(match.Redo());
+  EXPECT_EQ(view.Finished.size(), 1u);
+  ASSERT_TRUE(match.Undo());
+  match.HumanMove({4, 9});
+  ASSERT_EQ(view.Finished.size(), 2u);
+  EXPECT_EQ(view.Finished[1].Moves.back().Cell, (Point{4, 9}));
+  // An engine that dies after the end changes nothing of the game.
+  white.Fail(0, "引擎意外退出");
+  EXPECT_EQ(view.Finished.size(), 2u);
+}
+
+TEST_F(MatchTest, AutomaticGamesAreToldWithoutAHumanSide) {
+  // A five, then a full board as in AutomaticPlayOnAFullBoardEndsUndecided.
+  random.Script = {0, 0};
+  white.AtOnce = {{5, 10}, {6, 10}, {7, 10}, {8, 10}};
+  black.AtOnce = {{6, 5}, {7, 5}, {8, 5}, {9, 5}};
+  match.NewGame(TGameKind::Automatic);
+  ASSERT_EQ(view.Finished.size(), 1u);
+  EXPECT_EQ(view.Finished[0].End, TGameEnd::Five);
+  EXPECT_EQ(view.Finished[0].Winner, CellHuman);
+  EXPECT_EQ(view.Finished[0].HumanSide, CellEmpty);
+  EXPECT_EQ(view.Finished[0].Moves.size(), 9u);
+
+  match.NewGame(TGameKind::HumanFirst);
+  ForEachCell([&](int x, int y) { match.Game().Board[x][y] = ((x / 2 + y) % 2) ? CellHuman : CellComputer; });
+  match.Game().Board[0][0] = CellEmpty;
+  white.AtOnce = {{0, 0}};
+  match.PlayAutomaticGame();
+  ASSERT_EQ(view.Finished.size(), 2u);
+  EXPECT_EQ(view.Finished[1].End, TGameEnd::FullBoard);
+  EXPECT_EQ(view.Finished[1].Winner, CellEmpty);
+}
+
 TEST_F(MatchTest, AnAnswerOnATakenCellIsAFault) {
   PutStones({}, {{10, 10}});
   white.AtOnce = {{10, 10}};

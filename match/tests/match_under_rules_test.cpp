@@ -269,6 +269,28 @@ TEST(MatchUnderRules, AForbiddenStoneOfTheComputerAsBlackLosesForBlack) {
   EXPECT_EQ(m.View.Names(), (Names{"GameEnded:full", "DrawBoard"}));
 }
 
+TEST(MatchUnderRules, TheFinishedGameCarriesTheRuleAndTheForbiddenMove) {
+  TRulesMatch m(Renju);
+  m.White.AtOnce = {std::begin(DoubleThreeBlacks), std::end(DoubleThreeBlacks)};
+  m.White.AtOnce.push_back(DoubleThree);
+  m.Match.NewGame(TGameKind::ComputerFirst);
+  m.Press({FarWhites[0], FarWhites[1], FarWhites[2], FarWhites[3]});
+  ASSERT_EQ(m.View.Finished.size(), 1u);
+  const TFinishedGame& game = m.View.Finished[0];
+  EXPECT_EQ(game.Rules, Renju);
+  EXPECT_EQ(game.End, TGameEnd::Forbidden);
+  EXPECT_EQ(game.Winner, CellWhite);
+  EXPECT_EQ(game.Forbidden, TForbidden::DoubleThree);
+  EXPECT_EQ(game.HumanSide, CellWhite);
+  ASSERT_EQ(game.Moves.size(), 9u);
+  EXPECT_EQ(game.Moves.front(), (TMove{DoubleThreeBlacks[0], CellBlack}));
+  EXPECT_EQ(game.Moves.back(), (TMove{DoubleThree, CellBlack}));
+  // Redo puts the same end back without telling it again.
+  ASSERT_TRUE(m.Match.Undo());
+  ASSERT_TRUE(m.Match.Redo());
+  EXPECT_EQ(m.View.Finished.size(), 1u);
+}
+
 TEST(MatchUnderRules, AForbiddenStoneInAutomaticPlayLosesForBlack) {
   // Black opens on (8,5) from the draws, then plays the rest of the double
   // three and its forbidden point; white answers far away.

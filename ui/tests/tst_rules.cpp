@@ -22,26 +22,6 @@ using namespace uitest;
 
 namespace {
 
-// A player that answers at once with the cells of its list while any are
-// left, then keeps silent, so that the match waits for it.
-class TListPlayer final : public TPlayer {
- public:
-  explicit TListPlayer(std::deque<Point> cells) : cells_(std::move(cells)) {}
-  void SetRules(const TGameRules& rules) override { Rules = rules; }
-  void StartGame() override {}
-  void RequestMove(int requestId, const BoardGrid&, CellCode) override {
-    if (cells_.empty()) return;
-    const Point cell = cells_.front();
-    cells_.pop_front();
-    listener_->MoveChosen(requestId, cell);
-  }
-  void Cancel() override {}
-  TGameRules Rules;
-
- private:
-  std::deque<Point> cells_;
-};
-
 // The pixel in the middle of the square of `cell`.
 QPoint Centre(const TMainForm& form, Point cell) {
   const TBoardGeometry grid = GeometryOf(form.Game.Rules.Size);

@@ -17,14 +17,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ui/UnitMainForm.h"
 #include "game/board.h"
 #include "game/random.h"
+#include "match/player.h"
 
 namespace uitest {
 
@@ -198,6 +201,30 @@ class TConfigFolder {
 
  private:
   QTemporaryDir dir_;
+};
+
+// A player that answers at once with the cells of its list while any are
+// left, then keeps silent, so that the match waits for it. Given a name, it
+// stands in for an outside engine that told it.
+class TListPlayer final : public tavrin::TPlayer {
+ public:
+  explicit TListPlayer(std::deque<tavrin::Point> cells, std::string name = {})
+      : cells_(std::move(cells)), name_(std::move(name)) {}
+  void SetRules(const tavrin::TGameRules& rules) override { Rules = rules; }
+  void StartGame() override {}
+  void RequestMove(int requestId, const tavrin::BoardGrid&, tavrin::CellCode) override {
+    if (cells_.empty()) return;
+    const tavrin::Point cell = cells_.front();
+    cells_.pop_front();
+    listener_->MoveChosen(requestId, cell);
+  }
+  void Cancel() override {}
+  std::string Name() const override { return name_; }
+  tavrin::TGameRules Rules;
+
+ private:
+  std::deque<tavrin::Point> cells_;
+  std::string name_;
 };
 
 // The main window, shown and drawn.

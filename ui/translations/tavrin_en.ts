@@ -370,6 +370,135 @@
     </message>
 </context>
 <context>
+    <name>TLibraryDialog</name>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>%1，%2 × %2</source>
+        <translation>%1, %2 × %2</translation>
+    </message>
+    <message>
+        <source>您</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>外部引擎</source>
+        <translation>Outside engine</translation>
+    </message>
+    <message>
+        <source>%1（黑）对 %2（白）</source>
+        <translation>%1 (black) vs %2 (white)</translation>
+    </message>
+    <message>
+        <source>五连</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>禁手</source>
+        <translation>forbidden move</translation>
+    </message>
+    <message>
+        <source>认输</source>
+        <translation>resignation</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>fault</translation>
+    </message>
+    <message>
+        <source>满盘</source>
+        <translation>full board</translation>
+    </message>
+    <message>
+        <source>胜</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>负</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>黑胜</source>
+        <translation>Black won</translation>
+    </message>
+    <message>
+        <source>白胜</source>
+        <translation>White won</translation>
+    </message>
+    <message>
+        <source>未完</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>棋谱库</source>
+        <translation>Game library</translation>
+    </message>
+    <message>
+        <source>棋谱库里还没有棋局：每一局下完的棋都会自动加入。</source>
+        <translation>The library holds no games yet: every game played to its end is added to it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 局，最新的在前。</source>
+        <translation>
+            <numerusform>%n game, the newest first.</numerusform>
+            <numerusform>%n games, the newest first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件无法读取，未列出。</source>
+        <translation>
+            <numerusform> %n file could not be read and is not listed.</numerusform>
+            <numerusform> %n files could not be read and are not listed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>棋局</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>对手</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>手数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>您的战绩</source>
+        <translation>Your score</translation>
+    </message>
+    <message>
+        <source>您对各难度和引擎的战绩</source>
+        <translation>Your score against each level and engine</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>计算机正在思考。</source>
@@ -470,6 +599,10 @@
     <message>
         <source>规则</source>
         <translation>Rules</translation>
+    </message>
+    <message>
+        <source>棋谱库…</source>
+        <translation>Game library…</translation>
     </message>
 </context>
 </TS>
