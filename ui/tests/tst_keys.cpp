@@ -179,7 +179,9 @@ class TestKeys : public QObject {
     }
   }
 
-  void pointerHidesTheCursorAndANewGameLeavesItWhereItWas() {
+  // A new game starts without the frame, whichever way it starts; the next
+  // arrow shows it where it stood.
+  void pointerAndANewGameHideTheCursorWhichStaysWhereItWas() {
     TSeededRandom random(11);
     auto form = ActiveForm(random);
     CursorTo(*form, {15, 3});
@@ -189,8 +191,15 @@ class TestKeys : public QObject {
     Keys(*form, {Qt::Key_Down});  // shows it again, where it stood
     QCOMPARE(form->BoardView->Cursor(), (Point{15, 3}));
     QVERIFY(form->BoardView->CursorShown());
-    form->NUser->trigger();
-    QCOMPARE(form->BoardView->Cursor(), (Point{15, 3}));
+    for (QAction* newGame : {form->NUser, form->NComputer, form->NAuto, form->RuleItems[2]}) {
+      Keys(*form, {Qt::Key_Down});
+      QVERIFY(form->BoardView->CursorShown());
+      newGame->trigger();
+      QVERIFY2(Settle(), qPrintable(newGame->objectName()));
+      QVERIFY2(!form->BoardView->CursorShown(), qPrintable(newGame->objectName()));
+      QCOMPARE(Shot(*form), RenderBoard(form->Game, form->BoardView->devicePixelRatioF()));
+    }
+    Keys(*form, {Qt::Key_Down});
     QVERIFY(form->BoardView->CursorShown());
   }
 

@@ -205,7 +205,8 @@ class TestViewOptions : public QObject {
       // The file now holds the options and nothing of the noise.
       QVERIFY(file.open(QIODevice::ReadOnly));
       const QByteArray kept = file.readAll();
-      QCOMPARE(kept, QByteArray("[game]\nlevel=1\nrule=freestyle\n\n[view]\ncoordinates=false\nlastMoveMarks=true\n"));
+      QCOMPARE(kept, QByteArray("[game]\nlevel=1\nrule=freestyle\n\n[view]\nboardColour=normal\ncoordinates=false\n"
+                                "lastMoveMarks=true\nmoveNumbers=false\nstatusLine=false\n"));
     }
     {
       // A settings folder that cannot be made, even by root: its parent is
