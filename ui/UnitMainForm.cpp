@@ -398,8 +398,10 @@ void TMainForm::ShowMessage(const TMessage& message) { ShowBox(QMessageBox::NoIc
 void TMainForm::GameEnded(bool decided) {
   if (decided) ShanShuoTimer.start();
   // What shows only while the game goes on (renju's crosses) goes with its end.
-  BoardView->SetForbidden(Match.Forbidden());
-  BoardView->update();
+  if (BoardView->Forbidden() != Match.Forbidden()) {
+    BoardView->SetForbidden(Match.Forbidden());
+    BoardView->update();
+  }
   UpdatePositionText();
   BoardView->Announce(DescribeTurn(Game, Turn(decided)), true);
 }
@@ -584,15 +586,18 @@ QStringList TMainForm::StatusSentences() const {
 }
 
 QString TMainForm::StatusText() const {
+  // The most pressing first: the line is cut at the board's width.
   QStringList sentences = StatusSentences();
+  if (!refusal_.isEmpty()) sentences.insert(1, tr("未落子：%1").arg(refusal_));
   if (Thinking()) sentences.insert(1, ThinkingText());
-  if (!refusal_.isEmpty()) sentences << tr("未落子：%1").arg(refusal_);
   return JoinSentences(sentences);
 }
 
 void TMainForm::UpdateStatusLine() {
   if (!StatusLine) return;
-  StatusLine->setText(StatusText());
+  const QString text = StatusText();
+  StatusLine->setText(text);
+  StatusLine->setToolTip(text);
   if (!statusLine_) return;
   // What changed is said as the board's announcements are; what the board
   // tells anyway (the thinking, a refusal) is left to it.

@@ -73,14 +73,6 @@ QStringList ToldAfterKey(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers mod
 QStringList One(const QString& text) { return {text}; }
 
 // A player that never answers, so that the match waits for it.
-class TSilentPlayer final : public TPlayer {
- public:
-  void SetRules(const TGameRules&) override {}
-  void StartGame() override {}
-  void RequestMove(int, const BoardGrid&, CellCode) override {}
-  void Cancel() override {}
-};
-
 }  // namespace
 
 class TestKeys : public QObject {
