@@ -34,7 +34,7 @@ constexpr THelpLine Keys[] = {
     {"M", QT_TRANSLATE_NOOP("THelpDialog", "标出双方最后一步（再按取消）")},
     {"C", QT_TRANSLATE_NOOP("THelpDialog", "显示棋盘坐标（再按取消）")},
     {"N", QT_TRANSLATE_NOOP("THelpDialog", "在棋子上显示手数（再按取消）")},
-    {"S", QT_TRANSLATE_NOOP("THelpDialog", "在棋盘下显示状态栏：轮到谁、计算机是否在思考、规则和难度、已下手数、落子为何无效（再按取消）")},
+    {"S", QT_TRANSLATE_NOOP("THelpDialog", "在棋盘下显示状态栏：轮到谁、规则、难度、手数等（再按取消）")},
     {"F1", QT_TRANSLATE_NOOP("THelpDialog", "本帮助")},
 };
 
