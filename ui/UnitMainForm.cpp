@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -576,6 +577,10 @@ void TMainForm::BuildStatusLine(bool shown) {
   // One line as wide as the board: a long text is cut at its end, and the
   // whole of it is the label's accessible name.
   StatusLine->setMinimumWidth(1);
+  // As high whatever its text: Chinese glyphs come from a taller font than
+  // Latin letters, and the window must not change its size with the text.
+  const QFontMetrics metrics(StatusLine->font());
+  StatusLine->setFixedHeight(std::max(metrics.height(), metrics.size(0, QStringLiteral("游戏")).height()));
   bar->addWidget(StatusLine, 1);
   bar->setVisible(shown);
 }
