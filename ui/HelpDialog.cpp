@@ -86,11 +86,8 @@ QString RuleSection(tavrin::TRule playing) {
 // Automatic play and the board colours, of the menu.
 QString MenuSection() {
   return THelpDialog::tr("菜单\n"
-                         "  游戏 > 用户先、计算机先：开始新的一局。\n"
-                         "  游戏 > 自动下棋：计算机自己执黑白双方下完一局，您观看；\n"
-                         "    选“用户先”或“计算机先”重新开始。\n"
-                         "  棋盘颜色：正常色、保护色（绿色）或灰色，下次启动时仍用这一颜色。\n"
-                         "  按键 M、C、N、S 的开关同样留到下次启动。\n");
+                         "  游戏 > 自动下棋：计算机执黑白双方下完一局，您观看。\n"
+                         "  棋盘颜色：正常色、保护色（绿色）或灰色；它和 M、C、N、S 的开关都留到下次启动。\n");
 }
 
 }  // namespace

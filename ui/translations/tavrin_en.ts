@@ -385,24 +385,19 @@
 </translation>
     </message>
     <message>
-        <source>菜单
-  游戏 &gt; 用户先、计算机先：开始新的一局。
-  游戏 &gt; 自动下棋：计算机自己执黑白双方下完一局，您观看；
-    选“用户先”或“计算机先”重新开始。
-  棋盘颜色：正常色、保护色（绿色）或灰色，下次启动时仍用这一颜色。
-  按键 M、C、N、S 的开关同样留到下次启动。
-</source>
-        <translation>Menu
-  Game &gt; New game: you first, New game: computer first: start a new game.
-  Game &gt; Automatic play: the computer plays both black and white to the end
-    of a game while you watch; a new game starts over.
-  Board colour: Normal, Restful green or Grey; it stays for the next start.
-  The keys M, C, N and S are kept for the next start too.
-</translation>
-    </message>
-    <message>
         <source>在棋盘下显示状态栏：轮到谁、规则、难度、手数等（再按取消）</source>
         <translation>show a status line under the board: whose move, rule, level, moves (again: off)</translation>
+    </message>
+    <message>
+        <source>菜单
+  游戏 &gt; 自动下棋：计算机执黑白双方下完一局，您观看。
+  棋盘颜色：正常色、保护色（绿色）或灰色；它和 M、C、N、S 的开关都留到下次启动。
+</source>
+        <translation>Menu
+  Game &gt; Automatic play: the computer plays both sides of a game; you watch.
+  Board colour: Normal, Restful green or Grey; it and the keys M, C, N
+    and S stay for the next start.
+</translation>
     </message>
 </context>
 <context>
