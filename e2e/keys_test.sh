@@ -87,6 +87,9 @@ open_game_menu
 key Down Down Return
 eventually stones_are 0 1 || fail "计算机先 did not start a game with one white stone"
 save opening
+# The new game starts without the cursor's frame; the next arrow shows it
+# where it stood.
+cursor_shown=0
 key ctrl+z
 cursor_shows "$cx" $((cy - 1))
 board_is "$work/opening" || fail "Ctrl+Z took the opening white stone"

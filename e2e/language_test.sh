@@ -26,7 +26,7 @@ case $test_lang in
       "filler: 棋盘 | 空棋盘。轮到黑棋。")
     about=("dialog: 关于" "label: 主页:" "label: 邮件:" "push button: 关闭")
     help=("dialog: 帮助" "push button: 关闭")
-    help_text=("难度\n  现在：初级。" "按键\n  方向键：移动光标" "命令行选项\n  --level N：" "手册\n  man 6 tavrin（")
+    help_text=("难度\n  现在：初级。" "按键\n  单击棋盘上的空格：在那一格落子" "命令行选项\n  --level N：" "手册\n  man 6 tavrin（")
     won=("label: 您赢了" "push button: 确定")
     result="对局结束，黑棋五连获胜。" ;;
   *)
@@ -38,8 +38,8 @@ case $test_lang in
       "filler: Board | Empty board. Black to move.")
     about=("dialog: About" "label: Home page:" "label: Email:" "push button: Close")
     help=("dialog: Help" "push button: Close")
-    help_text=("Level\n  Now: Beginner." "Keys\n  Arrow keys: move the cursor" "Command-line options\n  --level N: "
-      "Manual\n  man 6 tavrin (")
+    help_text=("Level\n  Now: Beginner." "Keys\n  A press on an empty square: play a stone on that square"
+      "Command-line options\n  --level N: " "Manual\n  man 6 tavrin (")
     won=("label: You win" "push button: OK")
     result="Game over: black wins with five in a row." ;;
 esac

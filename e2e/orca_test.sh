@@ -28,7 +28,9 @@ case $test_lang in
       [redone]="重下。最后：" [moves_sep]="，" [next]="" [turn]="轮到黑棋。" [nothing_again]="没有可重下的棋。"
       [hint]="提示：" [help]="帮助" [help_line]="方向键：移动光标" [close]="关闭" [cursor]="光标在 "
       [normal]="正常色" [green]="保护色" [grey]="灰色" [colours]="棋盘颜色" [level1]="初级" [level2]="中级"
-      [edge]="，已到边缘。" [stones]="空|黑棋|白棋" [won]="您赢了" [result]="对局结束，黑棋五连获胜。") ;;
+      [edge]="，已到边缘。" [stones]="空|黑棋|白棋" [won]="您赢了" [result]="对局结束，黑棋五连获胜。"
+      [numbers_on]="手数：开。" [numbers_off]="手数：关。" [numbered]="J10，黑棋，第 1 手。"
+      [status_on]="状态栏：开。" [status]="已下 2 手。" [status_off]="状态栏：关。") ;;
   *)
     say=([board]="Empty board. Black to move." [empty]=", empty" [black]="Black " [white]="White " [end]="."
       [taken]=" is taken by black." [undone]="Taken back. Empty board. Black to move."
@@ -37,7 +39,9 @@ case $test_lang in
       [help_line]="Arrow keys: move the cursor" [close]="Close" [cursor]="Cursor on " [normal]="Normal"
       [green]="Restful green" [grey]="Grey" [colours]="Board colour" [level1]="Beginner"
       [level2]="Intermediate" [edge]=", at the edge." [stones]="empty|black stone|white stone" [won]="You win"
-      [result]="Game over: black wins with five in a row.") ;;
+      [result]="Game over: black wins with five in a row." [numbers_on]="Move numbers on."
+      [numbers_off]="Move numbers off." [numbered]="J10, black stone, move 1." [status_on]="Status line on."
+      [status]="Moves played: 2." [status_off]="Status line off.") ;;
 esac
 # The cell in "…白棋 K11。…" or "…White K11. …": the last one named after a white stone.
 white_cell() { sed -n "s/.*${say[white]}\([A-T][0-9]*\)[${say[end]}].*/\1/p" | tail -n 1; }
@@ -71,6 +75,15 @@ press ctrl+z "${say[nothing_back]}"
 press ctrl+y "${say[redone]}${say[black]}J10${say[moves_sep]}${say[white]}$reply${say[end]}${say[next]}${say[turn]}"
 press ctrl+y "${say[nothing_again]}"
 press h "${say[hint]}"
+
+# N puts the move numbers on the stones, and the cursor's cell tells its
+# stone's number; S shows the status line, which is read when it shows.
+press n "${say[numbers_on]}"
+press Up "J11"
+press Down "${say[numbered]}"
+press n "${say[numbers_off]}"
+press s "${say[status_on]}" "${say[status]}"
+press s "${say[status_off]}"
 
 # F1's help is read when it opens; its 关闭 button has the focus, and then
 # the board again, which tells where its cursor stands.

@@ -391,7 +391,10 @@ const std::vector<TForbiddenPoint>& TMatch::Forbidden() const {
   static const std::vector<TForbiddenPoint> none;
   if (game_.Rules.Rule != TRule::Renju || SideToMove() != CellBlack) return none;
   if (!forbiddenBoard_ || *forbiddenBoard_ != game_.Board || forbiddenRules_ != game_.Rules) {
-    forbidden_ = ForbiddenPoints(game_.Board, game_.Rules.Size);
+    // A five on the board ends the game, before its result is told: no
+    // point is forbidden any more.
+    forbidden_ = FindWin(game_.Board, game_.Rules) ? std::vector<TForbiddenPoint>{}
+                                                   : ForbiddenPoints(game_.Board, game_.Rules.Size);
     forbiddenBoard_ = game_.Board;
     forbiddenRules_ = game_.Rules;
   }

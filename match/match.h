@@ -135,7 +135,7 @@ class TMatch final : private TPlayerListener {
   CellCode SideToMove() const;
   // Under renju, while the game goes on and black is to move (whoever
   // plays black): black's forbidden points, as ForbiddenPoints gives them.
-  // Empty otherwise. Worked out once for each position.
+  // Empty otherwise, also as soon as the board holds a five. Worked out once for each position.
   const std::vector<TForbiddenPoint>& Forbidden() const;
   // The kind of forbidden point `cell` is for black now (None when not).
   TForbidden ForbiddenAt(Point cell) const;

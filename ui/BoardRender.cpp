@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -131,6 +132,48 @@ void PaintForbiddenPoints(QPainter& painter, const std::vector<Point>& points, i
     painter.setPen(pen);
     painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
     painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+  }
+  painter.restore();
+}
+
+std::vector<TNumberedStone> NumberedStones(const TGameState& game, const TMoveHistory& history) {
+  std::vector<TNumberedStone> stones;
+  for (std::size_t i = 0; i < history.Played(); ++i) {
+    const TMove& move = history.Moves()[i];
+    if (game.Board[move.Cell.X][move.Cell.Y] == move.Code)
+      stones.push_back({move.Cell, static_cast<int>(i) + 1, move.Code});
+  }
+  return stones;
+}
+
+QColor NumberColourOn(CellCode stone) { return stone == CellBlack ? Qt::white : Qt::black; }
+
+void PaintMoveNumbers(QPainter& painter, const std::vector<TNumberedStone>& stones, int size) {
+  if (stones.empty()) return;
+  const TBoardGeometry grid = GeometryOf(size);
+  const double across = 2 * grid.StoneRadius();
+  painter.save();
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  // One font for the numbers of one and two digits, a smaller one for three:
+  // each as large as lets its widest number fill most of the disc's width.
+  QFont fonts[2] = {painter.font(), painter.font()};
+  const QString widest[2] = {QStringLiteral("88"), QStringLiteral("888")};
+  for (int i = 0; i < 2; ++i) {
+    fonts[i].setBold(true);
+    int pixels = static_cast<int>(across * 0.55);
+    for (; pixels > 6; --pixels) {
+      fonts[i].setPixelSize(pixels);
+      if (QFontMetricsF(fonts[i]).horizontalAdvance(widest[i]) <= across * 0.86) break;
+    }
+    fonts[i].setPixelSize(pixels);
+  }
+  for (const TNumberedStone& stone : stones) {
+    const QString text = QString::number(stone.Number);
+    painter.setFont(fonts[text.size() > 2 ? 1 : 0]);
+    painter.setPen(NumberColourOn(stone.Code));
+    const QRectF disc(grid.StoneCentre(stone.Cell.X) - across / 2, grid.StoneCentre(stone.Cell.Y) - across / 2, across,
+                      across);
+    painter.drawText(disc, Qt::AlignCenter, text);
   }
   painter.restore();
 }

@@ -97,6 +97,26 @@ std::vector<Point> LastStones(const TGameState& game, const TMoveHistory& histor
 // lines. Paint it after the board.
 void PaintLastMoveMarks(QPainter& painter, const std::vector<Point>& stones, int size);
 
+// A stone of the moves played with its move number, counted from 1.
+struct TNumberedStone {
+  Point Cell;
+  int Number = 0;
+  CellCode Code = CellEmpty;
+  friend bool operator==(const TNumberedStone&, const TNumberedStone&) = default;
+};
+
+// Every stone of the moves played that stands on the board, in the order
+// played, with its number; a stone hidden by the blink has none.
+std::vector<TNumberedStone> NumberedStones(const TGameState& game, const TMoveHistory& history);
+
+// A move number's colour on a stone: white on black, black on white.
+QColor NumberColourOn(CellCode stone);
+
+// Each stone's number in the middle of its disc on a board of `size` lines,
+// in the colour that contrasts with the stone, as large as fits the disc
+// (up to three digits, 400 on 20 lines). Paint it after the board.
+void PaintMoveNumbers(QPainter& painter, const std::vector<TNumberedStone>& stones, int size);
+
 // The coordinates in the margins, in the grid's black: the column letters
 // (A-T on 20 lines, A-O on 15) under the grid and the row numbers left of
 // it, counted from the bottom, as cells are named for screen readers.

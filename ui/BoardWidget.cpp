@@ -115,6 +115,7 @@ void TBoardWidget::paintEvent(QPaintEvent*) {
   tavrin::PaintBoard(painter, game_);
   if (coordinatesShown_) tavrin::PaintCoordinates(painter, size_);
   tavrin::PaintLastMoveMarks(painter, lastStones_, size_);
+  tavrin::PaintMoveNumbers(painter, numbers_, size_);
   std::vector<tavrin::Point> crosses;
   for (const tavrin::TForbiddenPoint& point : forbidden_)
     if (game_.Board[point.At.X][point.At.Y] == tavrin::CellEmpty) crosses.push_back(point.At);
@@ -216,13 +217,18 @@ void TBoardWidget::keyPressEvent(QKeyEvent* event) {
 tavrin::TForbidden TBoardWidget::ForbiddenAt(tavrin::Point cell) const { return tavrin::KindAmong(forbidden_, cell); }
 
 QString TBoardWidget::CursorCellText(bool atEdge) const {
+  const auto numbered = std::find_if(numbers_.begin(), numbers_.end(),
+                                     [&](const tavrin::TNumberedStone& stone) { return stone.Cell == cursor_; });
   return tavrin::DescribeCell(cursor_, game_.Board[cursor_.X][cursor_.Y], hint_ == cursor_, atEdge, size_,
-                              ForbiddenAt(cursor_));
+                              ForbiddenAt(cursor_), numbered == numbers_.end() ? 0 : numbered->Number);
 }
 
 void TBoardWidget::AnnounceCursorCell(bool atEdge) { Announce(CursorCellText(atEdge)); }
 
 void TBoardWidget::Announce(const QString& text, bool last) {
+  // Said once a pass, where its last telling puts it (a result goes last).
+  if (pendingLast_.contains(text)) return;
+  pending_.removeAll(text);
   (last ? pendingLast_ : pending_) << text;
   if (flushQueued_) return;
   flushQueued_ = true;
@@ -257,6 +263,11 @@ void TBoardWidget::ShowCursor(bool shown) {
 void TBoardWidget::SetLastStones(std::vector<tavrin::Point> stones) {
   // Drawn with the next paint, which the window asks for with every change.
   lastStones_ = std::move(stones);
+}
+
+void TBoardWidget::SetMoveNumbers(std::vector<tavrin::TNumberedStone> stones) {
+  // Drawn with the next paint, which the window asks for with every change.
+  numbers_ = std::move(stones);
 }
 
 void TBoardWidget::SetForbidden(std::vector<tavrin::TForbiddenPoint> points) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "ui/BoardRender.h"
 
 class QAccessibleInterface;
 class QKeyEvent;
@@ -46,6 +47,15 @@ class TBoardWidget final : public QWidget {
   void SetCoordinatesShown(bool shown);
   bool CoordinatesShown() const { return coordinatesShown_; }
 
+  // The stones' move numbers, drawn on them and said with the cursor's cell
+  // while shown (none when the numbers are off); drawn from the next paint.
+  void SetMoveNumbers(std::vector<tavrin::TNumberedStone> stones);
+  const std::vector<tavrin::TNumberedStone>& MoveNumbers() const { return numbers_; }
+
+  // Takes the keyboard cursor's frame off the board (a new game starts
+  // without it); the next arrow shows it again where it stood.
+  void HideCursor() { ShowCursor(false); }
+
   // Black's forbidden points under renju while black is to move, each
   // marked with a red cross; none otherwise. Drawn from the next paint.
   void SetForbidden(std::vector<tavrin::TForbiddenPoint> points);
@@ -67,7 +77,8 @@ class TBoardWidget final : public QWidget {
   // Says `text` through the screen reader. What is said within one pass of
   // the event loop is joined and said at once, when control returns to the
   // loop, so that a later part does not cut off an earlier one. Parts marked
-  // `last` (a game's result) follow the others.
+  // `last` (a game's result) follow the others; a part told twice in a pass
+  // is said once, at its later place.
   void Announce(const QString& text, bool last = false);
   // Says at once what is waiting to be said (before a modal box speaks).
   void FlushAnnouncements();
@@ -115,6 +126,7 @@ class TBoardWidget final : public QWidget {
   std::optional<tavrin::Point> hint_;
   std::vector<tavrin::Point> lastStones_;
   std::vector<tavrin::TForbiddenPoint> forbidden_;
+  std::vector<tavrin::TNumberedStone> numbers_;
   struct TRefusal {
     tavrin::Point Cell;
     QString Text;

@@ -24,6 +24,7 @@ struct THelpLine {
 // Both columns are translated; the names of keys that read the same in
 // every language (Ctrl+Z, H) have no translation and stay as they are.
 constexpr THelpLine Keys[] = {
+    {QT_TRANSLATE_NOOP("THelpDialog", "单击棋盘上的空格"), QT_TRANSLATE_NOOP("THelpDialog", "在那一格落子")},
     {QT_TRANSLATE_NOOP("THelpDialog", "方向键"),
      QT_TRANSLATE_NOOP("THelpDialog", "移动光标（第一次按只显示光标）")},
     {QT_TRANSLATE_NOOP("THelpDialog", "回车、空格"), QT_TRANSLATE_NOOP("THelpDialog", "在光标处落子")},
@@ -32,6 +33,8 @@ constexpr THelpLine Keys[] = {
     {"H", QT_TRANSLATE_NOOP("THelpDialog", "提示：用圆圈标出您的好点")},
     {"M", QT_TRANSLATE_NOOP("THelpDialog", "标出双方最后一步（再按取消）")},
     {"C", QT_TRANSLATE_NOOP("THelpDialog", "显示棋盘坐标（再按取消）")},
+    {"N", QT_TRANSLATE_NOOP("THelpDialog", "在棋子上显示手数（再按取消）")},
+    {"S", QT_TRANSLATE_NOOP("THelpDialog", "在棋盘下显示状态栏：轮到谁、规则、难度、手数等（再按取消）")},
     {"F1", QT_TRANSLATE_NOOP("THelpDialog", "本帮助")},
 };
 
@@ -71,20 +74,27 @@ QString LevelSection(const QString& playing, bool enginePlays) {
 // How a game is won under each rule, and what the red crosses mean.
 QString RuleSection(tavrin::TRule playing) {
   return THelpDialog::tr("规则\n  现在：%1。在“游戏 > 规则”中选择，随即开始新的一局；下次启动时仍用这一规则。\n"
-                         "  自由：20 路棋盘，五子或更多连成一线即胜。\n"
-                         "  标准：15 路棋盘，恰好五子连成一线才胜，六子或更多不算。\n"
-                         "  连珠（有禁手）：15 路棋盘。白棋五子或更多即胜；黑棋恰好五子才胜，\n"
+                         "  自由：20 × 20 格的棋盘，五子或更多连成一线即胜。\n"
+                         "  标准：15 × 15 格的棋盘，恰好五子连成一线才胜，六子或更多不算。\n"
+                         "  连珠（有禁手）：15 × 15 格的棋盘。白棋五子或更多即胜；黑棋恰好五子才胜，\n"
                          "    且不能下禁手（三三、四四、长连），下了判负。\n"
                          "  轮到黑棋时，红叉标出黑棋的禁手点；在那里落子不算，并说明是哪种禁手。\n"
                          "  标准和连珠下黑棋先行：选“计算机先”时计算机执黑，您执白。\n")
       .arg(tavrin::RuleCaption(playing));
 }
 
+// Automatic play and the board colours, of the menu.
+QString MenuSection() {
+  return THelpDialog::tr("菜单\n"
+                         "  游戏 > 自动下棋：计算机执黑白双方下完一局，您观看。\n"
+                         "  棋盘颜色：正常色、保护色（绿色）或灰色；它和 M、C、N、S 的开关都留到下次启动。\n");
+}
+
 }  // namespace
 
 QString THelpDialog::HelpText(const QString& playing, bool enginePlays, tavrin::TRule rule) {
   return LevelSection(playing, enginePlays) + QLatin1Char('\n') + RuleSection(rule) + QLatin1Char('\n') +
-         Section(tr("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
+         MenuSection() + QLatin1Char('\n') + Section(tr("按键"), Keys, std::size(Keys)) + QLatin1Char('\n') +
          Section(tr("命令行选项"), Options, std::size(Options)) + QLatin1Char('\n') +
          tr("手册\n  man 6 tavrin（%1）").arg(QString::fromUtf8(TAVRIN_MAN_PAGE));
 }

@@ -79,7 +79,10 @@ QString DescribePosition(const TGameState& game, const TMoveHistory& history, co
   return JoinSentences({DescribeLastMoves(history, game.Rules.Size), DescribeTurn(game, turn)});
 }
 
-QString DescribeCell(Point cell, CellCode code, bool hint, bool atEdge, int size, TForbidden forbidden) {
+QString MoveNumberText(int number) { return PositionText::tr("第 %1 手").arg(number); }
+
+QString DescribeCell(Point cell, CellCode code, bool hint, bool atEdge, int size, TForbidden forbidden,
+                     int moveNumber) {
   QStringList parts{CellName(cell, size)};
   if (code == CellEmpty)
     parts << PositionText::tr("空");
@@ -87,6 +90,7 @@ QString DescribeCell(Point cell, CellCode code, bool hint, bool atEdge, int size
     parts << PositionText::tr("黑棋", "what stands on a cell");
   else
     parts << PositionText::tr("白棋", "what stands on a cell");
+  if (moveNumber > 0 && code != CellEmpty) parts << MoveNumberText(moveNumber);
   if (hint && code == CellEmpty) parts << PositionText::tr("提示", "the hint's cell");
   if (forbidden != TForbidden::None && code == CellEmpty) parts << ForbiddenCaption(forbidden);
   if (atEdge) parts << PositionText::tr("已到边缘");

@@ -59,10 +59,14 @@ inline QString DescribePosition(const TGameState& game, const TMoveHistory& hist
 }
 
 // What stands on a cell, after its name: "J10，空" or "J10，黑棋"; the
-// hint's cell, the edge of the board and why black may not play there
-// (under renju) are added when `hint`, `atEdge` or `forbidden` say so.
+// stone's move number ("J10，黑棋，第 5 手"), the hint's cell, the edge of
+// the board and why black may not play there (under renju) are added when
+// `moveNumber` (from 1), `hint`, `atEdge` or `forbidden` say so.
 QString DescribeCell(Point cell, CellCode code, bool hint, bool atEdge, int size = BoardSize,
-                     TForbidden forbidden = TForbidden::None);
+                     TForbidden forbidden = TForbidden::None, int moveNumber = 0);
+
+// A move's number: "第 5 手".
+QString MoveNumberText(int number);
 
 // The hint's cell: "提示：K10。".
 QString DescribeHint(Point cell, int size = BoardSize);

@@ -12,6 +12,11 @@ namespace {
 
 const char* const LastMoveKey = "view/lastMoveMarks";
 const char* const CoordinatesKey = "view/coordinates";
+const char* const MoveNumbersKey = "view/moveNumbers";
+const char* const StatusLineKey = "view/statusLine";
+const char* const BoardColourKey = "view/boardColour";
+// The board colours by their order in the menu.
+const char* const BoardColourNames[BoardColourCount] = {"normal", "protective", "grey"};
 const char* const LevelKey = "game/level";
 const char* const RuleKey = "game/rule";
 
@@ -38,6 +43,11 @@ TSettings LoadSettings() {
   if (file.status() != QSettings::NoError) return settings;
   settings.LastMoveMarks = Switch(file, LastMoveKey);
   settings.Coordinates = Switch(file, CoordinatesKey);
+  settings.MoveNumbers = Switch(file, MoveNumbersKey);
+  settings.StatusLine = Switch(file, StatusLineKey);
+  const std::string colour = Text(file, BoardColourKey);
+  for (int i = 0; i < BoardColourCount; ++i)
+    if (colour == BoardColourNames[i]) settings.BoardColour = i;
   settings.Level = ParseLevel(Text(file, LevelKey)).value_or(settings.Level);
   settings.Rule = RuleOfName(Text(file, RuleKey)).value_or(settings.Rule);
   return settings;
@@ -49,6 +59,10 @@ void SaveSettings(const TSettings& settings) {
   file.clear();
   file.setValue(QString::fromLatin1(LastMoveKey), settings.LastMoveMarks);
   file.setValue(QString::fromLatin1(CoordinatesKey), settings.Coordinates);
+  file.setValue(QString::fromLatin1(MoveNumbersKey), settings.MoveNumbers);
+  file.setValue(QString::fromLatin1(StatusLineKey), settings.StatusLine);
+  if (settings.BoardColour >= 0 && settings.BoardColour < BoardColourCount)
+    file.setValue(QString::fromLatin1(BoardColourKey), QString::fromLatin1(BoardColourNames[settings.BoardColour]));
   file.setValue(QString::fromLatin1(LevelKey), settings.Level);
   const std::string_view rule = RuleName(settings.Rule);
   file.setValue(QString::fromLatin1(RuleKey), QString::fromLatin1(rule.data(), static_cast<qsizetype>(rule.size())));

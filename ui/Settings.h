@@ -10,9 +10,15 @@
 
 namespace tavrin {
 
+inline constexpr int BoardColourCount = 3;
+
 struct TSettings {
   bool LastMoveMarks = false;  // the marks on the last stones (M)
   bool Coordinates = false;    // the coordinates in the margins (C)
+  bool MoveNumbers = false;    // each stone's move number on it (N)
+  bool StatusLine = false;     // the status line under the board (S)
+  // The board colour of the 棋盘颜色 menu, in its order: 正常色, 保护色, 灰色.
+  int BoardColour = 0;
   int Level = LowestLevel;
   TRule Rule = TRule::Freestyle;
 };

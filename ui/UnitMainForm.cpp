@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -64,6 +66,9 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, cons
       Game(Match.Game()),
       History(Match.History()),
       lastMoveMarks_(kept.LastMoveMarks),
+      moveNumbers_(kept.MoveNumbers),
+      statusLine_(kept.StatusLine),
+      boardColour_(kept.BoardColour),
       random_(random),
       enginePlays_(enginePlays),
       level_(kept.Level),
@@ -81,7 +86,9 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, cons
   setCentralWidget(BoardView);
   BuildMenu();
   BuildUndoKeys();
-  // The client area stays exactly the board's 550 x 550 under the menu bar.
+  BuildStatusLine(statusLine_);
+  // The client area stays exactly the board's 550 x 550 under the menu bar
+  // (and over the status line when it shows).
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   ShanShuoTimer.setObjectName(QStringLiteral("ShanShuoTimer"));
@@ -89,6 +96,12 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, cons
   connect(&ShanShuoTimer, &QTimer::timeout, this, &TMainForm::ShanShuoTimerTimer);
 
   BoardView->SetCoordinatesShown(kept.Coordinates);
+  // The board colour remembered, drawn from the first paint.
+  const TColourScheme& colour = BoardColours[boardColour_];
+  Game.BoardRed = colour.Red;
+  Game.BoardGreen = colour.Green;
+  Game.BoardBlue = colour.Blue;
+  ColourItems()[boardColour_]->setChecked(true);
   // The game begins with the human to move, under the rule remembered.
   Match.SetHintPlayer(*HintPlayer);
   Match.SetRules(RulesOf(rule_));
@@ -140,7 +153,6 @@ void TMainForm::BuildMenu() {
   NNC = addColour("NNC", tr("正常色"));
   NPC = addColour("NPC", tr("保护色"));
   NGC = addColour("NGC", tr("灰色"));
-  NNC->setChecked(true);
 
   NAbout = bar->addAction(tr("关于(&A)"));
   NAbout->setObjectName(QStringLiteral("NAbout"));
@@ -233,6 +245,7 @@ void TMainForm::PlayLevel(int level) {
   LevelItems[level - LowestLevel]->setChecked(true);
   if (level == level_) return;
   level_ = level;
+  UpdateStatusLine();
   TPlayers players = MakeLevelPlayers(level, random_, QueuedPost(), RulesOf(rule_));
   // The match lets go of the old players before they go.
   Match.SetPlayers(*players.White, *players.Black);
@@ -260,6 +273,7 @@ void TMainForm::PlayRule(TRule rule) {
     Match.SetPlayers(*players.White, *players.Black);
     Players = std::move(players);
   }
+  GameStarted();
   Match.NewGame(TGameKind::HumanFirst);
 }
 
@@ -360,6 +374,7 @@ void TMainForm::ShowBox(QMessageBox::Icon icon, const QString& text) {
 void TMainForm::DrawBoard() {
   BoardView->FollowRules();
   BoardView->SetLastStones(lastMoveMarks_ ? LastStones(Game, History) : std::vector<Point>{});
+  BoardView->SetMoveNumbers(moveNumbers_ ? NumberedStones(Game, History) : std::vector<TNumberedStone>{});
   BoardView->SetForbidden(Match.Forbidden());
   // Synchronous, so that every move shows at once, also while one handler
   // plays a whole game.
@@ -375,6 +390,7 @@ void TMainForm::UpdatePositionText() {
   QStringList text{DescribePosition(Game, History, Turn(ShanShuoTimer.isActive()))};
   if (const std::optional<Point>& hint = Match.Hint()) text << DescribeHint(*hint, Game.Rules.Size);
   BoardView->SetPositionText(JoinSentences(text));
+  UpdateStatusLine();
 }
 
 void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
@@ -383,6 +399,11 @@ void TMainForm::ShowMessage(const TMessage& message) { ShowBox(QMessageBox::NoIc
 
 void TMainForm::GameEnded(bool decided) {
   if (decided) ShanShuoTimer.start();
+  // What shows only while the game goes on (renju's crosses) goes with its end.
+  if (BoardView->Forbidden() != Match.Forbidden()) {
+    BoardView->SetForbidden(Match.Forbidden());
+    BoardView->update();
+  }
   UpdatePositionText();
   BoardView->Announce(DescribeTurn(Game, Turn(decided)), true);
 }
@@ -397,6 +418,7 @@ void TMainForm::ThinkingChanged(bool thinking) {
   } else {
     BoardView->unsetCursor();
   }
+  UpdateStatusLine();
 }
 
 void TMainForm::HintChanged() {
@@ -430,33 +452,53 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 // ---- Presses, menu commands and keys --------------------------------------------
 
 void TMainForm::CellPressed(Point cell) {
-  // A placed stone and the reply are told as they are played.
+  refusal_.clear();
+  // A placed stone and the reply are told as they are played; a press that
+  // plays nothing is told why, and the status line keeps why.
+  QString why;
   switch (Match.HumanMove(cell)) {
     case TPress::Placed:
-    case TPress::OffBoard: return;
+    case TPress::OffBoard: break;
     case TPress::Taken:
-      BoardView->Announce((Game.Board[cell.X][cell.Y] == CellBlack ? tr("%1 已有黑棋。") : tr("%1 已有白棋。"))
-                              .arg(CellName(cell, Game.Rules.Size)));
-      return;
-    case TPress::Awaiting: BoardView->Announce(ThinkingText()); return;
-    case TPress::GameOver:
-      BoardView->Announce(DescribeTurn(Game, Turn(ShanShuoTimer.isActive())));
-      return;
+      why = (Game.Board[cell.X][cell.Y] == CellBlack ? tr("%1 已有黑棋。") : tr("%1 已有白棋。"))
+                .arg(CellName(cell, Game.Rules.Size));
+      break;
+    case TPress::Awaiting: why = ThinkingText(); break;
+    case TPress::GameOver: why = DescribeTurn(Game, Turn(ShanShuoTimer.isActive())); break;
     case TPress::Forbidden: {
-      const QString why = ForbiddenCaption(Match.ForbiddenAt(cell));
-      BoardView->ShowRefusal(cell, why);
-      BoardView->Announce(Sentence(why));
-      return;
+      const QString kind = ForbiddenCaption(Match.ForbiddenAt(cell));
+      BoardView->ShowRefusal(cell, kind);
+      why = Sentence(kind);
+      break;
     }
   }
+  if (why.isEmpty()) return;
+  BoardView->Announce(why);
+  refusal_ = why;
+  UpdateStatusLine();
 }
 
-void TMainForm::NUserClick() { Match.NewGame(TGameKind::HumanFirst); }
-void TMainForm::NComputerClick() { Match.NewGame(TGameKind::ComputerFirst); }
-void TMainForm::NAutoClick() { Match.NewGame(TGameKind::Automatic); }
+void TMainForm::NUserClick() {
+  GameStarted();
+  Match.NewGame(TGameKind::HumanFirst);
+}
+void TMainForm::NComputerClick() {
+  GameStarted();
+  Match.NewGame(TGameKind::ComputerFirst);
+}
+void TMainForm::NAutoClick() {
+  GameStarted();
+  Match.NewGame(TGameKind::Automatic);
+}
+
+void TMainForm::GameStarted() {
+  BoardView->HideCursor();
+  refusal_.clear();
+}
 void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
 
 void TMainForm::UndoMove() {
+  refusal_.clear();
   if (Match.Undo())
     BoardView->Announce(JoinSentences({tr("悔棋。"), DescribePosition(Game, History, Turn(false))}));
   else
@@ -464,6 +506,7 @@ void TMainForm::UndoMove() {
 }
 
 void TMainForm::RedoMove() {
+  refusal_.clear();
   // A five put back is told by GameEnded, after these words.
   if (Match.Redo())
     BoardView->Announce(JoinSentences({tr("重下。"), DescribeLastMoves(History, Game.Rules.Size),
@@ -480,7 +523,15 @@ void TMainForm::AskHint() {
 // ---- View options ------------------------------------------------------------------
 
 void TMainForm::SaveViewOptions() {
-  SaveSettings({lastMoveMarks_, BoardView->CoordinatesShown(), rememberedLevel_, rememberedRule_});
+  TSettings kept;
+  kept.LastMoveMarks = lastMoveMarks_;
+  kept.Coordinates = BoardView->CoordinatesShown();
+  kept.MoveNumbers = moveNumbers_;
+  kept.StatusLine = statusLine_;
+  kept.BoardColour = boardColour_;
+  kept.Level = rememberedLevel_;
+  kept.Rule = rememberedRule_;
+  SaveSettings(kept);
 }
 
 void TMainForm::ToggleLastMoveMarks() {
@@ -496,6 +547,72 @@ void TMainForm::ToggleCoordinates() {
   BoardView->Announce(BoardView->CoordinatesShown() ? tr("坐标：开。") : tr("坐标：关。"));
 }
 
+void TMainForm::ToggleMoveNumbers() {
+  moveNumbers_ = !moveNumbers_;
+  SaveViewOptions();
+  DrawBoard();
+  BoardView->Announce(moveNumbers_ ? tr("手数：开。") : tr("手数：关。"));
+}
+
+void TMainForm::ToggleStatusLine() {
+  statusLine_ = !statusLine_;
+  statusBar()->setVisible(statusLine_);
+  SaveViewOptions();
+  // Shown, it is read whole once; after that only what changes.
+  statusSentences_.clear();
+  BoardView->Announce(statusLine_ ? tr("状态栏：开。") : tr("状态栏：关。"));
+  UpdateStatusLine();
+}
+
+// ---- Status line ---------------------------------------------------------------
+
+void TMainForm::BuildStatusLine(bool shown) {
+  MoveNumbersAction = AddKey("MoveNumbersAction", QKeySequence(Qt::Key_N), &TMainForm::ToggleMoveNumbers);
+  StatusLineAction = AddKey("StatusLineAction", QKeySequence(Qt::Key_S), &TMainForm::ToggleStatusLine);
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("StatusBar"));
+  bar->setSizeGripEnabled(false);
+  StatusLine = new QLabel(bar);
+  StatusLine->setObjectName(QStringLiteral("StatusLine"));
+  StatusLine->setTextFormat(Qt::PlainText);
+  // One line as wide as the board: a long text is cut at its end, and the
+  // whole of it is the label's accessible name.
+  StatusLine->setMinimumWidth(1);
+  // As high whatever its text: Chinese glyphs come from a taller font than
+  // Latin letters, and the window must not change its size with the text.
+  const QFontMetrics metrics(StatusLine->font());
+  StatusLine->setFixedHeight(std::max(metrics.height(), metrics.size(0, QStringLiteral("游戏")).height()));
+  bar->addWidget(StatusLine, 1);
+  bar->setVisible(shown);
+}
+
+QStringList TMainForm::StatusSentences() const {
+  return {DescribeTurn(Game, Turn(ShanShuoTimer.isActive())), tr("已下 %1 手。").arg(History.Played()),
+          tr("规则：%1；计算机：%2。").arg(RuleCaption(rule_), PlayingName())};
+}
+
+QString TMainForm::StatusText() const {
+  // The most pressing first: the line is cut at the board's width.
+  QStringList sentences = StatusSentences();
+  if (!refusal_.isEmpty()) sentences.insert(1, tr("未落子：%1").arg(refusal_));
+  if (Thinking()) sentences.insert(1, ThinkingText());
+  return JoinSentences(sentences);
+}
+
+void TMainForm::UpdateStatusLine() {
+  if (!StatusLine) return;
+  const QString text = StatusText();
+  StatusLine->setText(text);
+  StatusLine->setToolTip(text);
+  if (!statusLine_) return;
+  // What changed is said as the board's announcements are; what the board
+  // tells anyway (the thinking, a refusal) is left to it.
+  const QStringList sentences = StatusSentences();
+  for (const QString& sentence : sentences)
+    if (!statusSentences_.contains(sentence)) BoardView->Announce(sentence);
+  statusSentences_ = sentences;
+}
+
 // ---- Blink ----------------------------------------------------------------------
 
 void TMainForm::ShanShuoTimerTimer() { Match.Blink(); }
@@ -509,9 +626,17 @@ void TMainForm::SetBoardColour(const TColourScheme& scheme) {
   DrawBoard();
 }
 
-void TMainForm::NNCClick() { SetBoardColour(NormalColour); }
-void TMainForm::NPCClick() { SetBoardColour(ProtectiveColour); }
-void TMainForm::NGCClick() { SetBoardColour(GreyColour); }
+void TMainForm::ChooseBoardColour(int colour) {
+  boardColour_ = colour;
+  SaveViewOptions();
+  SetBoardColour(BoardColours[colour]);
+}
+
+QList<QAction*> TMainForm::ColourItems() const { return {NNC, NPC, NGC}; }
+
+void TMainForm::NNCClick() { ChooseBoardColour(0); }
+void TMainForm::NPCClick() { ChooseBoardColour(1); }
+void TMainForm::NGCClick() { ChooseBoardColour(2); }
 
 // ---- About and exit -------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QDialog;
+class QLabel;
 class QMenu;
 class TBoardWidget;
 namespace tavrin {
@@ -105,6 +107,19 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // Opens the record in the file at `path` on the board.
   void OpenRecordFile(const QString& path);
   bool LastMoveMarksShown() const { return lastMoveMarks_; }
+  // The N and S keys: each stone's move number on it (and said with the
+  // cursor's cell), and the status line under the board, on or off; both
+  // are kept for the next start. The status line is off at first, and the
+  // window then keeps the board's size; shown, the window grows by its
+  // height.
+  void ToggleMoveNumbers();
+  void ToggleStatusLine();
+  bool MoveNumbersShown() const { return moveNumbers_; }
+  bool StatusLineShown() const { return statusLine_; }
+  // What the status line says: whose move it is or how the game ended, that
+  // the computer is thinking, the moves played, the rule and what plays the
+  // computer's side, and why the last press played nothing.
+  QString StatusText() const;
 
   // The rest of an automatic game from the position on the board, white to
   // move, played by the players until one has five or no cell is left.
@@ -172,6 +187,9 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QAction* LastMoveAction = nullptr;
   QAction* CoordinatesAction = nullptr;
   QAction* HelpAction = nullptr;  // F1
+  QAction* MoveNumbersAction = nullptr;
+  QAction* StatusLineAction = nullptr;
+  QLabel* StatusLine = nullptr;  // in the window's status bar
 
  protected:
   // Lets the players get ready after the board's first paint.
@@ -190,6 +208,9 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   static constexpr TColourScheme NormalColour{200, 200, 0};
   static constexpr TColourScheme ProtectiveColour{0, 128, 0};
   static constexpr TColourScheme GreyColour{167, 166, 170};
+  // In the order of the 棋盘颜色 menu.
+  static constexpr TColourScheme BoardColours[] = {NormalColour, ProtectiveColour, GreyColour};
+  QList<QAction*> ColourItems() const;
 
   // Said when a key or press must wait for the computer's move.
   static QString ThinkingText();
@@ -214,6 +235,15 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // A box with an OK button and `text`, shown as plain text.
   void ShowBox(QMessageBox::Icon icon, const QString& text);
   void SetBoardColour(const TColourScheme& scheme);
+  // The board colour by its place in the 棋盘颜色 menu, kept for the next start.
+  void ChooseBoardColour(int colour);
+  void BuildStatusLine(bool shown);
+  // The status line's sentences that the board does not tell anyway.
+  QStringList StatusSentences() const;
+  // Tells the status line, and the screen reader what in it changed.
+  void UpdateStatusLine();
+  // After every new game the window starts: no cursor frame, no refusal.
+  void GameStarted();
   void BuildUndoKeys();
   void UpdatePositionText();
 
@@ -225,6 +255,11 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   bool closing_ = false;                 // closed, its loop about to end
   QList<QPointer<QDialog>> openModals_;  // the innermost last
   bool lastMoveMarks_ = false;
+  bool moveNumbers_ = false;
+  bool statusLine_ = false;
+  int boardColour_ = 0;          // its place in the 棋盘颜色 menu
+  QString refusal_;              // why the last press played nothing
+  QStringList statusSentences_;  // what the status line said last
   QElapsedTimer replyClock_;  // since the human's last stone
   tavrin::TRandom& random_;
   bool enginePlays_ = false;

@@ -401,5 +401,20 @@ TEST(MatchUnderRules, AFullBoardWithoutAWinEndsTheGameUndecided) {
   EXPECT_EQ(m.View.Names().back(), "GameEnded:full");
 }
 
+TEST(MatchUnderRules, NoPointIsForbiddenOnceTheBoardHoldsAFive) {
+  TRulesMatch m(Renju);
+  m.White.AtOnce = FourFarWhites();
+  for (Point p : DoubleThreeBlacks) m.Press({p});
+  ASSERT_EQ(m.Match.ForbiddenAt(DoubleThree), TForbidden::DoubleThree);
+  // White's five stands before the match has ended the game, as while its
+  // result is being told: the crosses are gone already.
+  m.Match.Game().Board[0][1] = CellWhite;
+  m.Match.Game().Board[0][3] = CellWhite;
+  ASSERT_FALSE(m.Match.Game().GameOver);
+  EXPECT_TRUE(m.Match.Forbidden().empty());
+  m.Match.Game().Board[0][3] = CellEmpty;
+  EXPECT_EQ(m.Match.ForbiddenAt(DoubleThree), TForbidden::DoubleThree);
+}
+
 }  // namespace
 }  // namespace tavrin::rules_match_test

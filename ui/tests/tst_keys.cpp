@@ -73,14 +73,6 @@ QStringList ToldAfterKey(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers mod
 QStringList One(const QString& text) { return {text}; }
 
 // A player that never answers, so that the match waits for it.
-class TSilentPlayer final : public TPlayer {
- public:
-  void SetRules(const TGameRules&) override {}
-  void StartGame() override {}
-  void RequestMove(int, const BoardGrid&, CellCode) override {}
-  void Cancel() override {}
-};
-
 }  // namespace
 
 class TestKeys : public QObject {
@@ -179,7 +171,9 @@ class TestKeys : public QObject {
     }
   }
 
-  void pointerHidesTheCursorAndANewGameLeavesItWhereItWas() {
+  // A new game starts without the frame, whichever way it starts; the next
+  // arrow shows it where it stood.
+  void pointerAndANewGameHideTheCursorWhichStaysWhereItWas() {
     TSeededRandom random(11);
     auto form = ActiveForm(random);
     CursorTo(*form, {15, 3});
@@ -189,8 +183,15 @@ class TestKeys : public QObject {
     Keys(*form, {Qt::Key_Down});  // shows it again, where it stood
     QCOMPARE(form->BoardView->Cursor(), (Point{15, 3}));
     QVERIFY(form->BoardView->CursorShown());
-    form->NUser->trigger();
-    QCOMPARE(form->BoardView->Cursor(), (Point{15, 3}));
+    for (QAction* newGame : {form->NUser, form->NComputer, form->NAuto, form->RuleItems[2]}) {
+      Keys(*form, {Qt::Key_Down});
+      QVERIFY(form->BoardView->CursorShown());
+      newGame->trigger();
+      QVERIFY2(Settle(), qPrintable(newGame->objectName()));
+      QVERIFY2(!form->BoardView->CursorShown(), qPrintable(newGame->objectName()));
+      QCOMPARE(Shot(*form), RenderBoard(form->Game, form->BoardView->devicePixelRatioF()));
+    }
+    Keys(*form, {Qt::Key_Down});
     QVERIFY(form->BoardView->CursorShown());
   }
 

@@ -214,6 +214,13 @@ class TestLanguage : public QObject {
     }
   }
 
+  void statusLine() {
+    TSeededRandom random(3);
+    auto form = ShownForm(random);
+    QCOMPARE(form->StatusText(), Expected("轮到黑棋。已下 0 手。规则：自由；计算机：初级。",
+                                          "Black to move. Moves played: 0. Rule: Freestyle; computer: Beginner."));
+  }
+
   void help() {
     TSeededRandom random(3);
     auto form = ShownForm(random);
@@ -226,7 +233,13 @@ class TestLanguage : public QObject {
     for (const auto& [chinese, english] :
          {std::pair{"难度\n  现在：初级。", "Level\n  Now: Beginner. "},
           std::pair{"（1 初级、2 中级、3 高级、4 大师）", "(1 Beginner, 2 Intermediate, 3 Advanced, 4 Master)"},
-          std::pair{"按键\n  方向键：移动光标", "Keys\n  Arrow keys: move the cursor"},
+          std::pair{"按键\n  单击棋盘上的空格：在那一格落子", "Keys\n  A press on an empty square: play a stone on that square"},
+          std::pair{"  方向键：移动光标", "  Arrow keys: move the cursor"},
+          std::pair{"  N：在棋子上显示手数", "  N: show each stone's move number"},
+          std::pair{"  S：在棋盘下显示状态栏", "  S: show a status line under the board"},
+          std::pair{"15 × 15 格的棋盘", "15 × 15 squares"},
+          std::pair{"游戏 > 自动下棋：", "Game > Automatic play: "},
+          std::pair{"棋盘颜色：正常色、保护色（绿色）或灰色", "Board colour: Normal, Restful green or Grey"},
           std::pair{"  Ctrl+Y、Ctrl+Shift+Z：重下", "  Ctrl+Y, Ctrl+Shift+Z: redo"},
           std::pair{"  H：提示", "  H: hint"},
           std::pair{"规则\n  现在：连珠（有禁手）。", "Rules\n  Now: Renju (forbidden moves). "},

@@ -244,6 +244,31 @@ class TestRules : public QObject {
     QVERIFY(form->BoardView->accessibleDescription().contains(QStringLiteral("轮到白棋。")));
   }
 
+  // White's five ends the game while black has a forbidden point: the
+  // crosses go with the end, already while the result's box shows.
+  void crossesGoWhenTheGameEnds() {
+    TSeededRandom random(1);
+    TListPlayer white({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
+    auto form = ActiveForm(random);
+    form->PlayRuleForThisRun(TRule::Renju);
+    form->Match.SetPlayers(white, white);
+    for (Point p : BlackStones) Press(*form, p);
+    QVERIFY(!form->BoardView->Forbidden().empty());
+    QCOMPARE(Shot(*form).pixelColor(Centre(*form, DoubleThree) + QPoint(5, 5)), ForbiddenColour);
+    bool crossedUnderTheBox = true;
+    TBoxCatcher boxes([&](QMessageBox&) {
+      crossedUnderTheBox = !form->BoardView->Forbidden().empty() ||
+                           Shot(*form).pixelColor(Centre(*form, DoubleThree) + QPoint(5, 5)) == ForbiddenColour;
+    });
+    Press(*form, {12, 12});
+    QVERIFY(Settle());
+    QVERIFY(form->Game.GameOver);
+    QCOMPARE(boxes.Seen().size(), std::size_t{1});
+    QVERIFY(!crossedUnderTheBox);
+    QVERIFY(form->BoardView->Forbidden().empty());
+    QCOMPARE(Shot(*form).pixelColor(Centre(*form, DoubleThree) + QPoint(5, 5)), QColor(200, 200, 0));
+  }
+
   void firstStoneOfComputerFirst_data() {
     QTest::addColumn<TRule>("rule");
     QTest::addColumn<int>("computer");

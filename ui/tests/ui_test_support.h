@@ -188,6 +188,15 @@ inline tavrin::BoardGrid FullBoardWithoutFive() {
 // A client pixel inside cell (x, y): the middle of its square.
 inline QPoint CellPixel(int x, int y) { return QPoint(25 * x + 37, 25 * y + 37); }
 
+// A player that never answers: the match waits for it.
+class TSilentPlayer final : public tavrin::TPlayer {
+ public:
+  void SetRules(const tavrin::TGameRules&) override {}
+  void StartGame() override {}
+  void RequestMove(int, const tavrin::BoardGrid&, tavrin::CellCode) override {}
+  void Cancel() override {}
+};
+
 // Settings kept in a folder of the test's own while it lives, as if it were
 // $XDG_CONFIG_HOME (which Qt reads once, when settings are first used).
 class TConfigFolder {

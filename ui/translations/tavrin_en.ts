@@ -191,6 +191,10 @@
         <source>对局结束，黑棋禁手判负（%1）。</source>
         <translation>Game over: black loses by a forbidden move (%1).</translation>
     </message>
+    <message>
+        <source>第 %1 手</source>
+        <translation>move %1</translation>
+    </message>
 </context>
 <context>
     <name>TBoardWidget</name>
@@ -345,11 +349,23 @@
         <translation>play this rule for this run only; the rule kept stays</translation>
     </message>
     <message>
+        <source>单击棋盘上的空格</source>
+        <translation>A press on an empty square</translation>
+    </message>
+    <message>
+        <source>在那一格落子</source>
+        <translation>play a stone on that square</translation>
+    </message>
+    <message>
+        <source>在棋子上显示手数（再按取消）</source>
+        <translation>show each stone&apos;s move number on it (again: off)</translation>
+    </message>
+    <message>
         <source>规则
   现在：%1。在“游戏 &gt; 规则”中选择，随即开始新的一局；下次启动时仍用这一规则。
-  自由：20 路棋盘，五子或更多连成一线即胜。
-  标准：15 路棋盘，恰好五子连成一线才胜，六子或更多不算。
-  连珠（有禁手）：15 路棋盘。白棋五子或更多即胜；黑棋恰好五子才胜，
+  自由：20 × 20 格的棋盘，五子或更多连成一线即胜。
+  标准：15 × 15 格的棋盘，恰好五子连成一线才胜，六子或更多不算。
+  连珠（有禁手）：15 × 15 格的棋盘。白棋五子或更多即胜；黑棋恰好五子才胜，
     且不能下禁手（三三、四四、长连），下了判负。
   轮到黑棋时，红叉标出黑棋的禁手点；在那里落子不算，并说明是哪种禁手。
   标准和连珠下黑棋先行：选“计算机先”时计算机执黑，您执白。
@@ -357,15 +373,30 @@
         <translation>Rules
   Now: %1. Choose one under Game &gt; Rules;
   a new game starts with it, and it stays for the next start.
-  Freestyle: 20 × 20 lines; five or more in a row win.
-  Standard: 15 × 15; exactly five in a row win, six or more do not.
-  Renju (forbidden moves): 15 × 15. White wins with five or more;
+  Freestyle: 20 × 20 squares; five or more in a row win.
+  Standard: 15 × 15 squares; exactly five in a row win, six or more do not.
+  Renju (forbidden moves): 15 × 15 squares. White wins with five or more;
     black only with exactly five, and loses by a forbidden move
     (a double three, a double four or an overline).
   While black is to move, a red cross marks each of black&apos;s forbidden
     points; a press there plays nothing, and the game says which kind it is.
   Under standard and renju black moves first: with New game: computer
     first the computer plays black and you play white.
+</translation>
+    </message>
+    <message>
+        <source>在棋盘下显示状态栏：轮到谁、规则、难度、手数等（再按取消）</source>
+        <translation>show a status line under the board: whose move, rule, level, moves (again: off)</translation>
+    </message>
+    <message>
+        <source>菜单
+  游戏 &gt; 自动下棋：计算机执黑白双方下完一局，您观看。
+  棋盘颜色：正常色、保护色（绿色）或灰色；它和 M、C、N、S 的开关都留到下次启动。
+</source>
+        <translation>Menu
+  Game &gt; Automatic play: the computer plays both sides of a game; you watch.
+  Board colour: Normal, Restful green or Grey; it and the keys M, C, N
+    and S stay for the next start.
 </translation>
     </message>
 </context>
@@ -603,6 +634,34 @@
     <message>
         <source>棋谱库…</source>
         <translation>Game library…</translation>
+    </message>
+    <message>
+        <source>手数：开。</source>
+        <translation>Move numbers on.</translation>
+    </message>
+    <message>
+        <source>手数：关。</source>
+        <translation>Move numbers off.</translation>
+    </message>
+    <message>
+        <source>状态栏：开。</source>
+        <translation>Status line on.</translation>
+    </message>
+    <message>
+        <source>状态栏：关。</source>
+        <translation>Status line off.</translation>
+    </message>
+    <message>
+        <source>已下 %1 手。</source>
+        <translation>Moves played: %1.</translation>
+    </message>
+    <message>
+        <source>规则：%1；计算机：%2。</source>
+        <translation>Rule: %1; computer: %2.</translation>
+    </message>
+    <message>
+        <source>未落子：%1</source>
+        <translation>Not played: %1</translation>
     </message>
 </context>
 </TS>
