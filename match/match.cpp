@@ -266,7 +266,8 @@ void TMatch::EndRestoredGame() {
 
 // ---- A game from a record -----------------------------------------------------------
 
-bool TMatch::LoadGame(const TGameRules& rules, const std::vector<Point>& moves, CellCode human, CellCode first) {
+bool TMatch::LoadGame(const TGameRules& rules, const std::vector<Point>& moves, std::optional<CellCode> human,
+                      CellCode first) {
   BoardGrid board{};
   CellCode side = first;
   for (const Point cell : moves) {
@@ -278,11 +279,11 @@ bool TMatch::LoadGame(const TGameRules& rules, const std::vector<Point>& moves, 
   SetRules(rules);
   mode_ = TMode::Human;
   game_.Rules = rules;
-  humanSide_ = human;
+  humanSide_ = human.value_or(side);
   firstSide_ = first;
-  game_.HumanCode = human;
+  game_.HumanCode = humanSide_;
   lostByForbidden_ = TForbidden::None;
-  history_.Start(false, human);
+  history_.Start(false, humanSide_);
   game_.NewGame();
   white_->StartGame();
   if (black_ != white_) black_->EndGame();  // an engine left from automatic play

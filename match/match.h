@@ -129,7 +129,8 @@ class TMatch final : private TPlayerListener {
   // Lays a game from a record on the board at its last move, with its whole
   // history behind it: `moves` were played in this order from an empty board
   // under `rules`, the first by `first` and the colours alternating. The
-  // human plays `human` against the players that play now. Undo and redo
+  // human plays `human`, by default the colour to move after the last
+  // stone, against the players that play now. Undo and redo
   // step through the game as through one played here, and a stone placed
   // from any point of it continues it. Where the moves end the game (a
   // five, black's forbidden move under renju, a full board), it is over as
@@ -139,8 +140,8 @@ class TMatch final : private TPlayerListener {
   // on a stone refuses the whole game (false) and changes nothing; whether
   // the moves obey the rule (no stone after the end, no forbidden move
   // before the last) is the caller's to know, as a checked record does.
-  bool LoadGame(const TGameRules& rules, const std::vector<Point>& moves, CellCode human,
-                CellCode first = CellBlack);
+  bool LoadGame(const TGameRules& rules, const std::vector<Point>& moves,
+                std::optional<CellCode> human = std::nullopt, CellCode first = CellBlack);
   // Undo and redo as far as they go: the game's first position with the
   // human to move, and its last one. Return whether the board changed.
   bool UndoAll();

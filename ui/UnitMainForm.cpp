@@ -93,6 +93,8 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, cons
   Match.SetHintPlayer(*HintPlayer);
   Match.SetRules(RulesOf(rule_));
   Match.Begin();
+  // The game left at the last exit comes back, under its own rule.
+  ResumeKeptGame();
   // The players get ready once the board has been painted, so that the
   // first picture never waits for an engine to start.
   BoardView->installEventFilter(this);
@@ -121,6 +123,7 @@ void TMainForm::BuildMenu() {
   NAuto->setObjectName(QStringLiteral("NAuto"));
   BuildLevelMenu();
   BuildRuleMenu();
+  BuildRecordMenu();
 
   NColor = bar->addMenu(tr("棋盘颜色"));
   NColor->setObjectName(QStringLiteral("NColor"));
@@ -247,8 +250,12 @@ void TMainForm::ChooseLevel(int level) {
   SaveViewOptions();
 }
 
-void TMainForm::PlayRule(TRule rule) {
+void TMainForm::CheckRuleItem(TRule rule) {
   for (int i = 0; i < static_cast<int>(std::size(MenuRules)); ++i) RuleItems[i]->setChecked(MenuRules[i] == rule);
+}
+
+void TMainForm::PlayRule(TRule rule) {
+  CheckRuleItem(rule);
   if (rule == rule_) return;
   rule_ = rule;
   const TGameRules rules = RulesOf(rule);
@@ -364,6 +371,7 @@ void TMainForm::DrawBoard() {
   // plays a whole game.
   BoardView->repaint();
   UpdatePositionText();
+  KeepGame();
 }
 
 TTurn TMainForm::Turn(bool decided) const {
@@ -381,6 +389,7 @@ void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
 void TMainForm::ShowMessage(const TMessage& message) { ShowBox(QMessageBox::NoIcon, MessageText(message)); }
 
 void TMainForm::GameEnded(bool decided) {
+  KeepGame();
   if (decided) ShanShuoTimer.start();
   UpdatePositionText();
   BoardView->Announce(DescribeTurn(Game, Turn(decided)), true);
@@ -450,9 +459,18 @@ void TMainForm::CellPressed(Point cell) {
   }
 }
 
-void TMainForm::NUserClick() { Match.NewGame(TGameKind::HumanFirst); }
-void TMainForm::NComputerClick() { Match.NewGame(TGameKind::ComputerFirst); }
-void TMainForm::NAutoClick() { Match.NewGame(TGameKind::Automatic); }
+void TMainForm::NUserClick() {
+  UsualBoard();
+  Match.NewGame(TGameKind::HumanFirst);
+}
+void TMainForm::NComputerClick() {
+  UsualBoard();
+  Match.NewGame(TGameKind::ComputerFirst);
+}
+void TMainForm::NAutoClick() {
+  UsualBoard();
+  Match.NewGame(TGameKind::Automatic);
+}
 void TMainForm::PlayAutomaticGame() { Match.PlayAutomaticGame(); }
 
 void TMainForm::UndoMove() {

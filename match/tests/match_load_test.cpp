@@ -60,7 +60,7 @@ struct TLoadMatch {
 
 TEST(MatchLoad, AGameLiesAtItsLastMoveWithItsHistoryBehindIt) {
   TLoadMatch m;
-  ASSERT_TRUE(m.Match.LoadGame(Freestyle, Opening, CellBlack));
+  ASSERT_TRUE(m.Match.LoadGame(Freestyle, Opening));  // black to move: the human's
   EXPECT_EQ(m.Stones(), 6);
   EXPECT_EQ(m.At({9, 9}), CellBlack);
   EXPECT_EQ(m.At({9, 8}), CellWhite);
@@ -165,7 +165,8 @@ TEST(MatchLoad, AGameThatEndedIsOverWithoutAMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     TLoadMatch m;
-    ASSERT_TRUE(m.Match.LoadGame(c.Rules, *c.Moves, CellWhite));
+    ASSERT_TRUE(m.Match.LoadGame(c.Rules, *c.Moves));  // white to move after the end: the human's
+    EXPECT_EQ(m.Match.HumanSide(), CellWhite);
     EXPECT_TRUE(m.Match.Game().GameOver);
     EXPECT_TRUE(Shows(m.View, c.Ended));
     EXPECT_FALSE(Shows(m.View, "ShowMessage:YouWin"));

@@ -93,7 +93,8 @@ check "--version" 0 "^tavrin ${version//./\\.}\$" '' -- --version
 check "-v on a display that is not there" 0 "^tavrin ${version//./\\.}\$" '' "DISPLAY=$nowhere" -- -v
 check "unknown option" 2 '' "^tavrin: Unknown option 'frobnicate'" -- --frobnicate
 check "usage after an unknown option" 2 '' '^Usage: tavrin' -- -x
-check "unexpected argument" 2 '' "^tavrin: unexpected argument 'game.txt'" -- game.txt
+check "a second file" 2 '' "^tavrin: unexpected argument 'game.txt'" -- game.sgf game.txt
+check "--help names the record file" 0 '^  FILE +A game record to open' '' -- --help
 check "-platform without its value" 2 '' "^tavrin: Missing value after '-platform'" -- -platform
 check "no DISPLAY, no WAYLAND_DISPLAY" 2 '' "$no_display_line" --
 check "DISPLAY pointing nowhere" 2 '' "cannot open display '$nowhere'.*Xvfb" "DISPLAY=$nowhere" --
