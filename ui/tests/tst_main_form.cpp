@@ -148,7 +148,8 @@ class TestMainForm : public QObject {
     QCOMPARE(QKeySequence::mnemonic(form->NAbout->text()), QKeySequence(Qt::ALT | Qt::Key_A));
     QCOMPARE(QKeySequence::mnemonic(form->NExit->text()), QKeySequence(Qt::ALT | Qt::Key_E));
 
-    const QList<QAction*> game = form->NGame->actions();
+    // The record items follow (tst_records); these come first, in this order.
+    const QList<QAction*> game = form->NGame->actions().mid(0, 7);
     QCOMPARE(game.size(), 7);
     QCOMPARE(game[0], form->NUser);
     QCOMPARE(game[1], form->NComputer);
