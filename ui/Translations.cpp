@@ -137,11 +137,11 @@ QString RecordFaultText(const TRecordFault& fault) {
   const QString text = QCoreApplication::translate(RecordTextContext, RecordErrorRows[index].Text);
   QString where;
   if (fault.Line > 0 && fault.Move > 0)
-    where = QCoreApplication::translate(RecordTextContext, "在第 %1 行，第 %2 步。").arg(fault.Line).arg(fault.Move);
+    where = QCoreApplication::translate("RecordText", "在第 %1 行，第 %2 步。").arg(fault.Line).arg(fault.Move);
   else if (fault.Line > 0)
-    where = QCoreApplication::translate(RecordTextContext, "在第 %1 行。").arg(fault.Line);
+    where = QCoreApplication::translate("RecordText", "在第 %1 行。").arg(fault.Line);
   else if (fault.Move > 0)
-    where = QCoreApplication::translate(RecordTextContext, "在第 %1 步。").arg(fault.Move);
+    where = QCoreApplication::translate("RecordText", "在第 %1 步。").arg(fault.Move);
   return JoinSentences({text, where});
 }
 
