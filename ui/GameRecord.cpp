@@ -33,11 +33,9 @@ TLoadPlan PlanOfRecord(const TRecord& record, bool kept) {
   const bool blackPerson = record.Black.Kind == TPlayerKind::Person;
   const bool whitePerson = record.White.Kind == TPlayerKind::Person;
   if (blackPerson == whitePerson) return plan;
-  plan.Human = blackPerson ? CellBlack : CellWhite;
-  if (plan.Rules.Rule == TRule::Freestyle && whitePerson) {
-    plan.Human = CellBlack;
-    plan.First = CellWhite;
-  }
+  if (record.Comment == WhiteOpenedComment) plan.First = CellWhite;
+  const CellCode second = plan.First == CellBlack ? CellWhite : CellBlack;
+  plan.Human = blackPerson ? plan.First : second;
   return plan;
 }
 

@@ -30,11 +30,15 @@ struct TLoadPlan {
   CellCode First = CellBlack;
 };
 
+// The game comment of the game kept at exit whose first stone was white
+// (the computer's opening under freestyle): a record's first move is
+// black's, so the colours are told apart by this alone.
+inline constexpr char WhiteOpenedComment[] = "white opened";
+
 // A record with its rule, checked. An opened record is played on by the
 // colour to move after its last stone. The game kept at the last exit is
-// given back as it was: the human plays the person's side, and under
-// freestyle a game the computer opened (its record's black the computer,
-// white the person) shows with white opening, as the computer opens there.
+// given back as it was: the human plays the person's side, and a game
+// whose comment is WhiteOpenedComment shows with white opening.
 TLoadPlan PlanOfRecord(const TRecord& record, bool kept);
 
 }  // namespace tavrin

@@ -255,8 +255,11 @@ void TMainForm::GoToEnd() {
 void TMainForm::KeepGame() {
   if (!keeping_) return;
   QByteArray bytes;
-  if (!Match.Automatic() && !Game.GameOver && History.Played() > 0)
-    bytes = QByteArray::fromStdString(WriteSgf(GameRecord()));
+  if (!Match.Automatic() && !Game.GameOver && History.Played() > 0) {
+    TRecord record = GameRecord();
+    if (Match.FirstSide() == CellWhite) record.Comment = WhiteOpenedComment;
+    bytes = QByteArray::fromStdString(WriteSgf(record));
+  }
   if (kept_ && *kept_ == bytes) return;
   // A folder that cannot be written keeps nothing; the game goes on.
   if (bytes.isEmpty())

@@ -319,6 +319,22 @@ class TRecordsTest : public QObject {
       QVERIFY(!QFile::exists(data.Kept()));
     }
     {
+      // A freestyle record in which the human plays white, black opening.
+      auto form = ShownForm(random);
+      QCOMPARE(form->History.Played(), 0u);
+      QGuiApplication::clipboard()->setText(QStringLiteral("j10 k11 j11"));
+      QVERIFY(form->PasteRecordClick());
+      QCOMPARE(form->Match.HumanSide(), CellWhite);
+      game = Played(*form);
+    }
+    {
+      auto form = ShownForm(random);
+      QCOMPARE(Played(*form), game);
+      QCOMPARE(form->Match.FirstSide(), CellBlack);
+      QCOMPARE(form->Match.HumanSide(), CellWhite);
+      form->NUser->trigger();
+    }
+    {
       auto form = ShownForm(random);
       QCOMPARE(form->History.Played(), 0u);
       // A game that has ended is not kept.
