@@ -16,7 +16,10 @@ work=$(mktemp -d)
   unset LANGUAGE LC_ALL LC_MESSAGES
 } 2>/dev/null
 # The program under test keeps its view options here, starting with none.
+# The game on its board is kept nowhere (a folder that cannot be made), so
+# that each start shows an empty board as the tests expect.
 export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME=/dev/null/tavrin-tests
 xvfb_pid=""
 app_pid=""
 server_pids=()  # further servers a test starts: a window manager, a compositor

@@ -17,6 +17,8 @@ version=$2
 engine=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The runs that go on open no game kept by a player, and keep none.
+export XDG_DATA_HOME=/dev/null/tavrin-tests
 failures=0
 
 # A display number with no server behind it.
