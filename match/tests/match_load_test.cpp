@@ -17,15 +17,9 @@ namespace {
 
 using testing::TFakePlayer;
 using testing::TRecordingListener;
-using Names = std::vector<std::string>;
 
 constexpr TGameRules Freestyle{};
 constexpr TGameRules Renju{TRule::Renju, 15};
-
-bool Shows(const TRecordingListener& view, const std::string& name) {
-  const Names names = view.Names();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 int StonesOn(const BoardGrid& board) {
   int n = 0;
@@ -168,9 +162,9 @@ TEST(MatchLoad, AGameThatEndedIsOverWithoutAMessage) {
     ASSERT_TRUE(m.Match.LoadGame(c.Rules, *c.Moves));  // white to move after the end: the human's
     EXPECT_EQ(m.Match.HumanSide(), CellWhite);
     EXPECT_TRUE(m.Match.Game().GameOver);
-    EXPECT_TRUE(Shows(m.View, c.Ended));
-    EXPECT_FALSE(Shows(m.View, "ShowMessage:YouWin"));
-    EXPECT_FALSE(Shows(m.View, "ShowMessage:ComputerWins"));
+    EXPECT_TRUE(m.View.Showed(c.Ended));
+    EXPECT_FALSE(m.View.Showed("ShowMessage:YouWin"));
+    EXPECT_FALSE(m.View.Showed("ShowMessage:ComputerWins"));
     EXPECT_EQ(m.Match.LostByForbidden(), c.Lost);
     EXPECT_EQ(m.Match.Game().Winner, c.Lost == TForbidden::None ? CellBlack : CellWhite);
     EXPECT_TRUE(m.White.Requests.empty());
@@ -182,7 +176,7 @@ TEST(MatchLoad, AGameThatEndedIsOverWithoutAMessage) {
     m.View.Clear();
     ASSERT_TRUE(m.Match.RedoAll());
     EXPECT_TRUE(m.Match.Game().GameOver);
-    EXPECT_TRUE(Shows(m.View, c.Ended));
+    EXPECT_TRUE(m.View.Showed(c.Ended));
   }
 }
 
