@@ -19,7 +19,10 @@ trap 'stop_speech_server; cleanup' EXIT
 
 orca_session() {
   start_xvfb
+  # Orca writes to its data folder, so the session gets a real one; the game
+  # starts once a run, and keeps its game there unseen.
   export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+  export XDG_DATA_HOME="$work/home/.local/share"
   mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   speechd_pid_file="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"

@@ -15,10 +15,12 @@ work=$(mktemp -d)
   export LANG=${test_lang:-C.UTF-8}
   unset LANGUAGE LC_ALL LC_MESSAGES
 } 2>/dev/null
-# The program under test keeps its view options here, starting with none,
-# and its finished games here, none of a player's.
+# The program under test keeps its view options here, starting with none.
+# Its data (the game on its board, the finished games) goes nowhere (a
+# folder that cannot be made): each start shows an empty board as the tests
+# expect, and no player's games are touched.
 export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
+export XDG_DATA_HOME=/dev/null/tavrin-tests
 xvfb_pid=""
 app_pid=""
 server_pids=()  # further servers a test starts: a window manager, a compositor

@@ -230,22 +230,75 @@ bool TMatch::Redo() {
   if (Thinking() || !history_.CanRedo()) return false;
   ClearHint();
   history_.Redo(game_);
+  EndRestoredGame();
+  listener_.DrawBoard();
+  return true;
+}
+
+bool TMatch::UndoAll() {
+  bool changed = false;
+  while (Undo()) changed = true;
+  return changed;
+}
+
+bool TMatch::RedoAll() {
+  bool changed = false;
+  while (Redo()) changed = true;
+  return changed;
+}
+
+void TMatch::EndRestoredGame() {
   // A restored five ends the game again, without a second message; so do a
   // restored forbidden move of black and a full board.
-  const std::vector<TMove>& moves = history_.Moves();
-  const TMove& last = moves[history_.Played() - 1];
   if (game_.GameOver) {
     EndPlayers();
     listener_.GameEnded(true);
-  } else if (const TForbidden kind = LosingForbidden(last.Cell, last.Code); kind != TForbidden::None) {
-    lostByForbidden_ = kind;
-    game_.Winner = CellWhite;
-    EndPlayers();
-    game_.GameOver = true;
-    listener_.GameEnded(false);
+  } else if (history_.Played() > 0) {
+    const TMove& last = history_.Moves()[history_.Played() - 1];
+    if (const TForbidden kind = LosingForbidden(last.Cell, last.Code); kind != TForbidden::None) {
+      lostByForbidden_ = kind;
+      game_.Winner = CellWhite;
+      EndPlayers();
+      game_.GameOver = true;
+      listener_.GameEnded(false);
+    }
   }
   if (!game_.GameOver && !HasRoom()) EndOnFullBoard(false);
+}
+
+// ---- A game from a record -----------------------------------------------------------
+
+bool TMatch::LoadGame(const TGameRules& rules, const std::vector<Point>& moves, std::optional<CellCode> human,
+                      CellCode first) {
+  BoardGrid board{};
+  CellCode side = first;
+  for (const Point cell : moves) {
+    if (!OnBoardOfSize(cell, rules.Size) || board[cell.X][cell.Y] != CellEmpty) return false;
+    board[cell.X][cell.Y] = side;
+    side = Opponent(side);
+  }
+
+  SetRules(rules);
+  mode_ = TMode::Human;
+  game_.Rules = rules;
+  humanSide_ = human.value_or(side);
+  firstSide_ = first;
+  game_.HumanCode = humanSide_;
+  lostByForbidden_ = TForbidden::None;
+  history_.Start(false, humanSide_);
+  game_.NewGame();
+  white_->StartGame();
+  if (black_ != white_) black_->EndGame();  // an engine left from automatic play
+  side = first;
+  for (const Point cell : moves) {
+    game_.Board[cell.X][cell.Y] = side;
+    history_.Record(cell, side);
+    side = Opponent(side);
+  }
+  if (game_.CheckFive(false)) game_.GameOver = true;
+  EndRestoredGame();
   listener_.DrawBoard();
+  if (!game_.GameOver && SideToMove() != humanSide_) Request(SideToMove());
   return true;
 }
 

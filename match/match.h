@@ -153,6 +153,31 @@ class TMatch final : private TPlayerListener {
   // white to move.
   void PlayAutomaticGame();
 
+  // Lays a game from a record on the board at its last move, with its whole
+  // history behind it: `moves` were played in this order from an empty board
+  // under `rules`, the first by `first` and the colours alternating. The
+  // human plays `human`, by default the colour to move after the last
+  // stone, against the players that play now. Undo and redo
+  // step through the game as through one played here, and a stone placed
+  // from any point of it continues it. Where the moves end the game (a
+  // five, black's forbidden move under renju, a full board), it is over as
+  // after a redo that restores that end: no message. A game that goes on
+  // with the computer to move asks it at once. The rules become those of
+  // the games from now on, as SetRules sets them. A move off the board or
+  // on a stone refuses the whole game (false) and changes nothing; whether
+  // the moves obey the rule (no stone after the end, no forbidden move
+  // before the last) is the caller's to know, as a checked record does.
+  bool LoadGame(const TGameRules& rules, const std::vector<Point>& moves,
+                std::optional<CellCode> human = std::nullopt, CellCode first = CellBlack);
+  // Undo and redo as far as they go: the game's first position with the
+  // human to move, and its last one. Return whether the board changed.
+  bool UndoAll();
+  bool RedoAll();
+  // Whether the game on the board is played automatically.
+  bool Automatic() const { return mode_ == TMode::Automatic; }
+  // The colour that moved first in the game on the board.
+  CellCode FirstSide() const { return firstSide_; }
+
   // The player that gives hints: the best move of the human's side. It must
   // outlive the match (or the next SetHintPlayer), and is told the rules set
   // last.
@@ -209,6 +234,10 @@ class TMatch final : private TPlayerListener {
   // loses, white wins.
   void EndOnForbidden(TForbidden kind);
   void EndAutomaticGame(bool decided);
+  // The position put back from the history (a redo, a loaded game) ends
+  // the game where it ended when played: a five (game_.GameOver already
+  // set), black's forbidden last stone, a full board. No message.
+  void EndRestoredGame();
   // A player failed, for the reason the user is told: the game is over.
   void EndOnFault(const TMessage& why, CellCode failed);
   // Tells the listener of the game that has just ended.

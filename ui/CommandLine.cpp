@@ -218,6 +218,13 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
   parser.addOption(rule);
   parser.addOption(seedOption);
 
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("A game record to open at the start: SGF (.sgf), Piskvork's .psq or a list of moves "
+                     "such as \"h8 i9 j10\". Its game lies on the board at its last move; undo and redo "
+                     "step through it."),
+      QStringLiteral("[FILE]"));
+
   for (const QtOption& option : QtOptions) {
     QCommandLineOption qtOption(QString::fromLatin1(option.Name));
     if (option.TakesValue) qtOption.setValueName(QStringLiteral("value"));
@@ -232,10 +239,10 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
     result.Output = QStringLiteral("tavrin: ") + parser.errorText() + QLatin1Char('\n') + Usage(parser);
     return result;
   }
-  if (!parser.positionalArguments().isEmpty()) {
+  if (parser.positionalArguments().size() > 1) {
     result.Exit = true;
     result.ExitCode = 2;
-    result.Output = QStringLiteral("tavrin: unexpected argument '") + parser.positionalArguments().first() +
+    result.Output = QStringLiteral("tavrin: unexpected argument '") + parser.positionalArguments().at(1) +
                     QStringLiteral("'\n") + Usage(parser);
     return result;
   }
@@ -288,6 +295,7 @@ CommandLine ParseCommandLine(const QStringList& Arguments) {
       return Refuse(QStringLiteral("engine '%1' is not an executable file").arg(path));
     result.Engine = file.absoluteFilePath();
   }
+  if (!parser.positionalArguments().isEmpty()) result.File = parser.positionalArguments().first();
   result.Platform = parser.value(QStringLiteral("platform"));
   result.Display = parser.value(QStringLiteral("display"));
   return result;

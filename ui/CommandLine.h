@@ -35,6 +35,9 @@ struct CommandLine {
   // chosen in the game's menu.
   std::optional<TRule> Rule;
   std::optional<std::uint32_t> Seed;
+  // FILE: a game record (SGF, .psq or a move list) to open at the start;
+  // empty for none.
+  QString File;
 
   // Qt's -platform and -display, needed to tell whether a display is there.
   QString Platform;

@@ -20,8 +20,7 @@ Q_LOGGING_CATEGORY(lcLibrary, "tavrin.library", QtWarningMsg)
 }  // namespace
 
 void TMainForm::BuildLibraryMenu() {
-  N3 = NGame->addSeparator();
-  N3->setObjectName(QStringLiteral("N3"));
+  // Below the record items, in their section.
   NLibrary = NGame->addAction(tr("棋谱库…"));
   NLibrary->setObjectName(QStringLiteral("NLibrary"));
   connect(NLibrary, &QAction::triggered, this, &TMainForm::OpenLibrary);
@@ -52,10 +51,4 @@ void TMainForm::OpenLibrary() {
   connect(&library, &TLibraryDialog::OpenRequested, this, [&chosen](const QString& path) { chosen = path; });
   RunModal(library);
   if (!chosen.isEmpty()) OpenRecordFile(chosen);
-}
-
-// A stand-in until the window opens records with their history (游戏 >
-// 打开棋谱…): it only logs the file asked for.
-void TMainForm::OpenRecordFile(const QString& path) {
-  qCWarning(lcLibrary, "opening a record is not available yet: %s", qPrintable(path));
 }

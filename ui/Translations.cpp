@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "ui/PositionText.h"
+
 namespace {
 
 using tavrin::TMessageId;
@@ -45,6 +47,45 @@ constexpr bool OneRowPerIdInOrder() {
   return true;
 }
 static_assert(OneRowPerIdInOrder(), "ui/Translations.cpp needs one row for each TMessageId, in order");
+
+// The texts of what can be wrong with a record, one a TRecordError in the
+// ids' order and in one context (None has none).
+using tavrin::TRecordError;
+constexpr const char* RecordTextContext = "RecordText";
+struct TRecordErrorRow {
+  TRecordError Id;
+  const char* Text;
+};
+constexpr TRecordErrorRow RecordErrorRows[] = {
+    {TRecordError::None, nullptr},
+    {TRecordError::Empty, QT_TRANSLATE_NOOP("RecordText", "里面什么都没有。")},
+    {TRecordError::TooLarge, QT_TRANSLATE_NOOP("RecordText", "太大了，不可能是棋谱。")},
+    {TRecordError::NotARecord, QT_TRANSLATE_NOOP("RecordText", "不是棋谱（SGF、.psq 或着法列表）。")},
+    {TRecordError::Syntax, QT_TRANSLATE_NOOP("RecordText", "格式有错。")},
+    {TRecordError::Truncated, QT_TRANSLATE_NOOP("RecordText", "不完整：棋谱在中途断了。")},
+    {TRecordError::BadSize, QT_TRANSLATE_NOOP("RecordText", "棋盘大小不是本游戏下的（15 到 20 路）。")},
+    {TRecordError::BadRule, QT_TRANSLATE_NOOP("RecordText", "规则不是本游戏下的（无禁手、标准、连珠）。")},
+    {TRecordError::BadMove, QT_TRANSLATE_NOOP("RecordText", "有一步没有写出棋盘上的点。")},
+    {TRecordError::OffBoard, QT_TRANSLATE_NOOP("RecordText", "有一步在棋盘之外。")},
+    {TRecordError::Taken, QT_TRANSLATE_NOOP("RecordText", "有一步下在别的棋子上。")},
+    {TRecordError::OutOfTurn, QT_TRANSLATE_NOOP("RecordText", "同一方连下了两步。")},
+    {TRecordError::AfterEnd, QT_TRANSLATE_NOOP("RecordText", "棋局结束以后还有着法。")},
+    {TRecordError::ForbiddenMove, QT_TRANSLATE_NOOP("RecordText", "黑方下了禁手，棋局却没有结束。")},
+    {TRecordError::TooManyMoves, QT_TRANSLATE_NOOP("RecordText", "着法比棋盘上的点还多。")},
+    {TRecordError::ResultMismatch, QT_TRANSLATE_NOOP("RecordText", "写明的结果与棋子不符。")},
+    {TRecordError::SetupStones, QT_TRANSLATE_NOOP("RecordText", "有着法以外摆上的棋子（不是从空棋盘开始）。")},
+    {TRecordError::NoSuchGame, QT_TRANSLATE_NOOP("RecordText", "里面没有这局棋。")},
+};
+
+// record/ has no count of its errors: the last one closes the table, and a
+// row out of place stops the build.
+constexpr bool OneRowPerRecordErrorInOrder() {
+  if (std::size(RecordErrorRows) != static_cast<std::size_t>(TRecordError::NoSuchGame) + 1) return false;
+  for (std::size_t i = 0; i < std::size(RecordErrorRows); ++i)
+    if (RecordErrorRows[i].Id != static_cast<TRecordError>(i)) return false;
+  return true;
+}
+static_assert(OneRowPerRecordErrorInOrder(), "ui/Translations.cpp needs one row for each TRecordError, in order");
 
 bool Install(QCoreApplication& app, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(&app);
@@ -88,6 +129,20 @@ QString MessageText(const TMessage& message) {
   if (index >= std::size(MessageRows)) return {};
   if (const char* text = MessageRows[index].Text) return QCoreApplication::translate(GameTextContext, text);
   return QString::fromStdString(message.Arg);
+}
+
+QString RecordFaultText(const TRecordFault& fault) {
+  const auto index = static_cast<std::size_t>(fault.Error);
+  if (index >= std::size(RecordErrorRows) || !RecordErrorRows[index].Text) return {};
+  const QString text = QCoreApplication::translate(RecordTextContext, RecordErrorRows[index].Text);
+  QString where;
+  if (fault.Line > 0 && fault.Move > 0)
+    where = QCoreApplication::translate("RecordText", "在第 %1 行，第 %2 步。").arg(fault.Line).arg(fault.Move);
+  else if (fault.Line > 0)
+    where = QCoreApplication::translate("RecordText", "在第 %1 行。").arg(fault.Line);
+  else if (fault.Move > 0)
+    where = QCoreApplication::translate("RecordText", "在第 %1 步。").arg(fault.Move);
+  return JoinSentences({text, where});
 }
 
 }  // namespace tavrin

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "game/message.h"
+#include "record/record.h"
 
 class QCoreApplication;
 
@@ -32,6 +33,10 @@ TLanguage InstallTranslations(QCoreApplication& app, const QLocale& locale = QLo
 // level's name, a forbidden point, a player's fault), in the language of the
 // texts; a player's own words as they are. Empty for an id past the last.
 QString MessageText(const TMessage& message);
+
+// What is wrong with a record (record/'s fault), in the language of the
+// texts, with where it is (the line, the move's number) when that is known.
+QString RecordFaultText(const TRecordFault& fault);
 
 }  // namespace tavrin
 

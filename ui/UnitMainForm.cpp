@@ -106,6 +106,8 @@ TMainForm::TMainForm(TRandom& random, bool enginePlays, TPlayers&& players, cons
   Match.SetHintPlayer(*HintPlayer);
   Match.SetRules(RulesOf(rule_));
   Match.Begin();
+  // The game left at the last exit comes back, under its own rule.
+  ResumeKeptGame();
   // The players get ready once the board has been painted, so that the
   // first picture never waits for an engine to start.
   BoardView->installEventFilter(this);
@@ -134,6 +136,7 @@ void TMainForm::BuildMenu() {
   NAuto->setObjectName(QStringLiteral("NAuto"));
   BuildLevelMenu();
   BuildRuleMenu();
+  BuildRecordMenu();
   BuildLibraryMenu();
 
   NColor = bar->addMenu(tr("棋盘颜色"));
@@ -261,8 +264,12 @@ void TMainForm::ChooseLevel(int level) {
   SaveViewOptions();
 }
 
-void TMainForm::PlayRule(TRule rule) {
+void TMainForm::CheckRuleItem(TRule rule) {
   for (int i = 0; i < static_cast<int>(std::size(MenuRules)); ++i) RuleItems[i]->setChecked(MenuRules[i] == rule);
+}
+
+void TMainForm::PlayRule(TRule rule) {
+  CheckRuleItem(rule);
   if (rule == rule_) return;
   rule_ = rule;
   const TGameRules rules = RulesOf(rule);
@@ -380,6 +387,7 @@ void TMainForm::DrawBoard() {
   // plays a whole game.
   BoardView->repaint();
   UpdatePositionText();
+  KeepGame();
 }
 
 TTurn TMainForm::Turn(bool decided) const {
@@ -398,6 +406,7 @@ void TMainForm::StopBlinkTimer() { ShanShuoTimer.stop(); }
 void TMainForm::ShowMessage(const TMessage& message) { ShowBox(QMessageBox::NoIcon, MessageText(message)); }
 
 void TMainForm::GameEnded(bool decided) {
+  KeepGame();
   if (decided) ShanShuoTimer.start();
   // What shows only while the game goes on (renju's crosses) goes with its end.
   if (BoardView->Forbidden() != Match.Forbidden()) {
@@ -479,14 +488,17 @@ void TMainForm::CellPressed(Point cell) {
 }
 
 void TMainForm::NUserClick() {
+  UsualBoard();
   GameStarted();
   Match.NewGame(TGameKind::HumanFirst);
 }
 void TMainForm::NComputerClick() {
+  UsualBoard();
   GameStarted();
   Match.NewGame(TGameKind::ComputerFirst);
 }
 void TMainForm::NAutoClick() {
+  UsualBoard();
   GameStarted();
   Match.NewGame(TGameKind::Automatic);
 }

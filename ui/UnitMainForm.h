@@ -13,7 +13,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "match/match.h"
@@ -21,6 +23,8 @@
 #include "match/player.h"
 #include "game/random.h"
 #include "game/rules.h"
+#include "record/format.h"
+#include "record/record.h"
 #include "ui/PositionText.h"
 
 class QAction;
@@ -104,8 +108,6 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   // 游戏 > 棋谱库…: the library of past games, read as it opens; a game
   // chosen there is opened by OpenRecordFile once the list has closed.
   void OpenLibrary();
-  // Opens the record in the file at `path` on the board.
-  void OpenRecordFile(const QString& path);
   bool LastMoveMarksShown() const { return lastMoveMarks_; }
   // The N and S keys: each stone's move number on it (and said with the
   // cursor's cell), and the status line under the board, on or off; both
@@ -168,8 +170,7 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QActionGroup* LevelGroup = nullptr;
   QList<QAction*> LevelItems;  // one a level, the weakest first; or the engine's one
   QMenu* NRule = nullptr;      // 规则
-  QAction* N3 = nullptr;
-  QAction* NLibrary = nullptr;  // 棋谱库…
+  QAction* NLibrary = nullptr;  // 棋谱库…, after the record items
   QActionGroup* RuleGroup = nullptr;
   QList<QAction*> RuleItems;  // freestyle, standard, renju
   QMenu* NColor = nullptr;
@@ -179,6 +180,48 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QAction* NGC = nullptr;
   QAction* NAbout = nullptr;
   QAction* NExit = nullptr;
+
+  // ---- Records: open, save, copy, paste; the game kept for the next start ----
+  // 游戏 > 打开棋谱… (Ctrl+O): asks for a file and opens it (OpenRecordFile).
+  void OpenRecordClick();
+  // Lays the game of the record in `path` on the board at its last move,
+  // with its whole history behind it, under the record's rule and size; the
+  // human plays the colour to move after the last stone, against the level
+  // or engine that plays now. A record that names no rule (a .psq file not
+  // of 20 lines, a move list) takes the rule that plays when it is standard
+  // or renju, else the player chooses one of them; a move list is freestyle
+  // on 20 lines when freestyle plays or its moves need them. A file that
+  // cannot be opened gets a box naming it and what is wrong, and the game on
+  // the board stays. Returns whether the record's game is on the board.
+  bool OpenRecordFile(const QString& path);
+  // Opens `path` once the window shows (`tavrin FILE`).
+  void OpenRecordWhenShown(const QString& path);
+  // 保存棋谱… (Ctrl+S): asks for a file; SGF unless the .psq or the text
+  // filter is chosen.
+  void SaveRecordClick();
+  // Writes the game on the board to `path` in `format`, at once or not at
+  // all; a box says why not. Returns whether it was written.
+  bool SaveRecordFile(const QString& path, tavrin::TRecordFormat format);
+  // 复制棋谱 (Ctrl+Shift+C): the moves as text followed by the SGF, and the
+  // SGF alone for programs that read it.
+  void CopyRecordClick();
+  // 粘贴棋谱 (Ctrl+Shift+V): a record of any format from the clipboard,
+  // laid on the board as an opened file is.
+  bool PasteRecordClick();
+  // Home and End: the start of the game on the board (its first position
+  // with the human to move) and its end.
+  void GoToStart();
+  void GoToEnd();
+  // The game on the board as a record.
+  tavrin::TRecord GameRecord() const;
+
+  QAction* N3 = nullptr;
+  QAction* NOpenRecord = nullptr;
+  QAction* NSaveRecord = nullptr;
+  QAction* NCopyRecord = nullptr;
+  QAction* NPasteRecord = nullptr;
+  QAction* StartAction = nullptr;
+  QAction* EndAction = nullptr;
 
   TBoardWidget* BoardView = nullptr;
   QAction* UndoAction = nullptr;
@@ -223,6 +266,8 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void BuildLibraryMenu();
   void PlayLevel(int level);
   void PlayRule(tavrin::TRule rule);
+  // Marks `rule` in 游戏 > 规则.
+  void CheckRuleItem(tavrin::TRule rule);
   // What the game is at, for the texts: whose turn, or how it ended.
   tavrin::TTurn Turn(bool decided) const;
   void ShowEngineName();
@@ -250,6 +295,28 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   QAction* AddKey(const char* name, QKeySequence key, void (TMainForm::*run)());
   // Keeps the view options, and the level and the rule chosen in the menu.
   void SaveViewOptions();
+
+  // Records.
+  void BuildRecordMenu();
+  // Reads `bytes` (a file's, the clipboard's) named `source` in a box, and
+  // lays its game on the board; `kept`: the game kept at the last exit,
+  // given back silently or not at all.
+  bool LoadRecord(const QByteArray& bytes, const QString& source, bool kept = false);
+  // The rule for a record that names none, of `size` lines: nothing when
+  // the player declined to choose.
+  std::optional<tavrin::TRule> RuleForUnnamed(int size);
+  void ShowRecordFault(const QString& source, const QString& what);
+  // Keeps the game on the board for the next start, or forgets the one
+  // kept once the game has ended, is played automatically or is empty.
+  // Nothing is written when nothing has changed.
+  void KeepGame();
+  void ResumeKeptGame();
+  // Before a new game: the rule that plays, on its usual board again after
+  // a record of another size.
+  void UsualBoard();
+  bool keeping_ = false;  // the game kept is followed from the end of the start on
+  // The file kept last, empty once none is; nothing until known.
+  std::optional<QByteArray> kept_;
 
   bool centred_ = false;
   bool closing_ = false;                 // closed, its loop about to end

@@ -109,6 +109,7 @@ int main(int argc, char* argv[]) {
   auto MainForm = std::make_unique<TMainForm>(*random, tavrin::EnginePlayersFor(options));
   if (options.Level) MainForm->PlayLevelForThisRun(*options.Level);
   if (options.Rule) MainForm->PlayRuleForThisRun(*options.Rule);
+  if (!options.File.isEmpty()) MainForm->OpenRecordWhenShown(options.File);
   QuitOnSignals(app);
   const int status = MainForm->RunUntilClosed();
   // Deleted only now, with no loop of its boxes running; its engine ends

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <utility>
@@ -114,6 +115,11 @@ class TRecordingListener final : public TMatchListener {
     return names;
   }
   void Clear() { Shown.clear(); }
+  // Whether "What" or "What:Detail" is among them.
+  bool Showed(const std::string& name) const {
+    const std::vector<std::string> names = Names();
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
 
  private:
   void Note(const std::string& what, const std::string& detail) {

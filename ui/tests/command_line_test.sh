@@ -17,6 +17,8 @@ version=$2
 engine=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The runs that go on open no game kept by a player, and keep none.
+export XDG_DATA_HOME=/dev/null/tavrin-tests
 failures=0
 
 # A display number with no server behind it.
@@ -93,7 +95,8 @@ check "--version" 0 "^tavrin ${version//./\\.}\$" '' -- --version
 check "-v on a display that is not there" 0 "^tavrin ${version//./\\.}\$" '' "DISPLAY=$nowhere" -- -v
 check "unknown option" 2 '' "^tavrin: Unknown option 'frobnicate'" -- --frobnicate
 check "usage after an unknown option" 2 '' '^Usage: tavrin' -- -x
-check "unexpected argument" 2 '' "^tavrin: unexpected argument 'game.txt'" -- game.txt
+check "a second file" 2 '' "^tavrin: unexpected argument 'game.txt'" -- game.sgf game.txt
+check "--help names the record file" 0 '^  FILE +A game record to open' '' -- --help
 check "-platform without its value" 2 '' "^tavrin: Missing value after '-platform'" -- -platform
 check "no DISPLAY, no WAYLAND_DISPLAY" 2 '' "$no_display_line" --
 check "DISPLAY pointing nowhere" 2 '' "cannot open display '$nowhere'.*Xvfb" "DISPLAY=$nowhere" --

@@ -29,7 +29,8 @@ list(GET lines 0 first)
 if(NOT first STREQUAL "[Desktop Entry]")
   message(FATAL_ERROR "desktop entry starts with '${first}'")
 endif()
-foreach(key "Type=Application" "Name=Tavrin" "Exec=${FULL_BINDIR}/tavrin" "Icon=${APP_ID}" "Categories=Game;BoardGame;"
+foreach(key "Type=Application" "Name=Tavrin" "Exec=${FULL_BINDIR}/tavrin %f" "Icon=${APP_ID}" "Categories=Game;BoardGame;"
+            "MimeType=application/x-go-sgf;application/x-piskvork-psq;"
             "StartupNotify=true" "GenericName[zh_CN]=五子棋")
   list(FIND lines "${key}" at)
   if(at EQUAL -1)
@@ -65,7 +66,7 @@ if(texts LESS 8)  # Name, GenericName, Comment, Keywords and the four levels' na
   message(FATAL_ERROR "desktop entry: ${texts} texts in English and Chinese, expected 8")
 endif()
 
-foreach(file "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${MANDIR}/man6/tavrin.6")
+foreach(file "${DATADIR}/metainfo/${APP_ID}.metainfo.xml" "${DATADIR}/mime/packages/${APP_ID}.xml" "${MANDIR}/man6/tavrin.6")
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "missing ${PREFIX}/${file}")
   endif()

@@ -149,8 +149,9 @@ class TestMainForm : public QObject {
     QCOMPARE(QKeySequence::mnemonic(form->NAbout->text()), QKeySequence(Qt::ALT | Qt::Key_A));
     QCOMPARE(QKeySequence::mnemonic(form->NExit->text()), QKeySequence(Qt::ALT | Qt::Key_E));
 
-    const QList<QAction*> game = form->NGame->actions();
-    QCOMPARE(game.size(), 9);
+    // The record items follow (tst_records); these come first, in this order.
+    const QList<QAction*> game = form->NGame->actions().mid(0, 7);
+    QCOMPARE(game.size(), 7);
     QCOMPARE(game[0], form->NUser);
     QCOMPARE(game[1], form->NComputer);
     QCOMPARE(game[2], form->N1);
@@ -158,8 +159,6 @@ class TestMainForm : public QObject {
     QCOMPARE(game[4], form->N2);
     QCOMPARE(game[5], form->NLevel->menuAction());
     QCOMPARE(game[6], form->NRule->menuAction());
-    QCOMPARE(game[7], form->N3);
-    QCOMPARE(game[8], form->NLibrary);
     QCOMPARE(game[0]->text(), QStringLiteral("用户先"));
     QCOMPARE(game[1]->text(), QStringLiteral("计算机先"));
     QVERIFY(game[2]->isSeparator());
@@ -167,8 +166,6 @@ class TestMainForm : public QObject {
     QVERIFY(game[4]->isSeparator());
     QCOMPARE(game[5]->text(), QStringLiteral("难度"));
     QCOMPARE(game[6]->text(), QStringLiteral("规则"));
-    QVERIFY(game[7]->isSeparator());
-    QCOMPARE(game[8]->text(), QStringLiteral("棋谱库…"));
 
     // The levels, weakest first, the one playing checked: level 1 without
     // settings.

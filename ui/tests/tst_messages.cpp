@@ -80,6 +80,25 @@ class TestMessages : public QObject {
     QCOMPARE(QSet<QString>(chinese.begin(), chinese.end()).size(), chinese.size());
     QCOMPARE(QSet<QString>(english.begin(), english.end()).size(), english.size());
   }
+
+  void eachRecordFaultInChineseAndInEnglishWithItsPlace() {
+    // Every error of record/ but None, with a line and a move number.
+    constexpr auto last = static_cast<std::size_t>(TRecordError::NoSuchGame);
+    for (const QLocale& locale : {QLocale(QLocale::Chinese, QLocale::China), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+      RemoveTranslations();
+      const bool english = InstallTranslations(*QCoreApplication::instance(), locale) == TLanguage::English;
+      QSet<QString> seen;
+      QVERIFY(RecordFaultText({TRecordError::None}).isEmpty());
+      for (std::size_t i = 1; i <= last; ++i) {
+        const QString text = RecordFaultText({static_cast<TRecordError>(i), 12, 34});
+        QVERIFY2(HasHan(text) != english, Describe(i, text));
+        QVERIFY2(text.contains(QStringLiteral("12")) && text.contains(QStringLiteral("34")), Describe(i, text));
+        seen.insert(RecordFaultText({static_cast<TRecordError>(i)}));
+      }
+      QCOMPARE(seen.size(), qsizetype(last));
+      QVERIFY(RecordFaultText({TRecordError::Taken, 0, 7}).contains(QStringLiteral("7")));
+    }
+  }
 };
 
 QTEST_GUILESS_MAIN(TestMessages)

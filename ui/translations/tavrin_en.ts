@@ -197,6 +197,89 @@
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>里面什么都没有。</source>
+        <translation>There is nothing in it.</translation>
+    </message>
+    <message>
+        <source>太大了，不可能是棋谱。</source>
+        <translation>It is too large to be a game record.</translation>
+    </message>
+    <message>
+        <source>不是棋谱（SGF、.psq 或着法列表）。</source>
+        <translation>It is not a game record (SGF, .psq or a list of moves).</translation>
+    </message>
+    <message>
+        <source>格式有错。</source>
+        <translation>Its text is broken.</translation>
+    </message>
+    <message>
+        <source>不完整：棋谱在中途断了。</source>
+        <translation>It is cut short: the record ends in the middle.</translation>
+    </message>
+    <message>
+        <source>棋盘大小不是本游戏下的（15 到 20 路）。</source>
+        <translation>Its board size is not one this game plays (15 to 20 lines).</translation>
+    </message>
+    <message>
+        <source>规则不是本游戏下的（无禁手、标准、连珠）。</source>
+        <translation>Its rule is not one this game plays (freestyle, standard, renju).</translation>
+    </message>
+    <message>
+        <source>有一步没有写出棋盘上的点。</source>
+        <translation>A move names no point of the board.</translation>
+    </message>
+    <message>
+        <source>有一步在棋盘之外。</source>
+        <translation>A move lies off the board.</translation>
+    </message>
+    <message>
+        <source>有一步下在别的棋子上。</source>
+        <translation>A move lies on another stone.</translation>
+    </message>
+    <message>
+        <source>同一方连下了两步。</source>
+        <translation>One side moves twice in a row.</translation>
+    </message>
+    <message>
+        <source>棋局结束以后还有着法。</source>
+        <translation>A move follows the end of the game.</translation>
+    </message>
+    <message>
+        <source>黑方下了禁手，棋局却没有结束。</source>
+        <translation>Black plays a forbidden move, yet the game goes on.</translation>
+    </message>
+    <message>
+        <source>着法比棋盘上的点还多。</source>
+        <translation>It has more moves than the board has points.</translation>
+    </message>
+    <message>
+        <source>写明的结果与棋子不符。</source>
+        <translation>The result it states does not match the stones.</translation>
+    </message>
+    <message>
+        <source>有着法以外摆上的棋子（不是从空棋盘开始）。</source>
+        <translation>It places stones outside the moves (it does not start from an empty board).</translation>
+    </message>
+    <message>
+        <source>里面没有这局棋。</source>
+        <translation>The game asked for is not in it.</translation>
+    </message>
+    <message>
+        <source>在第 %1 行，第 %2 步。</source>
+        <translation>At line %1, move %2.</translation>
+    </message>
+    <message>
+        <source>在第 %1 行。</source>
+        <translation>At line %1.</translation>
+    </message>
+    <message>
+        <source>在第 %1 步。</source>
+        <translation>At move %1.</translation>
+    </message>
+</context>
+<context>
     <name>TBoardWidget</name>
     <message>
         <source>光标在 %1。</source>
@@ -662,6 +745,110 @@
     <message>
         <source>未落子：%1</source>
         <translation>Not played: %1</translation>
+    </message>
+    <message>
+        <source>打开棋谱…</source>
+        <translation>Open Record…</translation>
+    </message>
+    <message>
+        <source>保存棋谱…</source>
+        <translation>Save Record…</translation>
+    </message>
+    <message>
+        <source>复制棋谱</source>
+        <translation>Copy Record</translation>
+    </message>
+    <message>
+        <source>粘贴棋谱</source>
+        <translation>Paste Record</translation>
+    </message>
+    <message>
+        <source>打开棋谱</source>
+        <translation>Open Record</translation>
+    </message>
+    <message>
+        <source>棋谱 (*.sgf *.psq *.txt)</source>
+        <translation>Game records (*.sgf *.psq *.txt)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>棋谱文件“%1”</source>
+        <translation>the record file “%1”</translation>
+    </message>
+    <message>
+        <source>没有这个文件。</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>无法读取。</source>
+        <translation>It cannot be read.</translation>
+    </message>
+    <message>
+        <source>您执黑棋。</source>
+        <translation>You play black.</translation>
+    </message>
+    <message>
+        <source>您执白棋。</source>
+        <translation>You play white.</translation>
+    </message>
+    <message>
+        <source>上次的棋局。</source>
+        <translation>The game from last time.</translation>
+    </message>
+    <message>
+        <source>已打开棋谱。</source>
+        <translation>Record opened.</translation>
+    </message>
+    <message>
+        <source>这份棋谱没有写明规则（%1 路棋盘）。请选择它的规则：</source>
+        <translation>This record does not name its rule (a board of %1 lines). Choose its rule:</translation>
+    </message>
+    <message>
+        <source>无法打开%1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>SGF 棋谱 (*.sgf)</source>
+        <translation>SGF records (*.sgf)</translation>
+    </message>
+    <message>
+        <source>Piskvork 棋谱 (*.psq)</source>
+        <translation>Piskvork records (*.psq)</translation>
+    </message>
+    <message>
+        <source>着法列表 (*.txt)</source>
+        <translation>Lists of moves (*.txt)</translation>
+    </message>
+    <message>
+        <source>保存棋谱</source>
+        <translation>Save Record</translation>
+    </message>
+    <message>
+        <source>无法保存棋谱文件“%1”：%2</source>
+        <translation>Cannot save the record file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>棋谱已保存。</source>
+        <translation>Record saved.</translation>
+    </message>
+    <message>
+        <source>棋谱已复制。</source>
+        <translation>Record copied.</translation>
+    </message>
+    <message>
+        <source>剪贴板里的棋谱</source>
+        <translation>the record on the clipboard</translation>
+    </message>
+    <message>
+        <source>回到开始。</source>
+        <translation>Back at the start.</translation>
+    </message>
+    <message>
+        <source>到最后一步。</source>
+        <translation>At the last move.</translation>
     </message>
 </context>
 </TS>
