@@ -30,6 +30,7 @@ constexpr THelpLine Keys[] = {
     {QT_TRANSLATE_NOOP("THelpDialog", "回车、空格"), QT_TRANSLATE_NOOP("THelpDialog", "在光标处落子")},
     {"Ctrl+Z", QT_TRANSLATE_NOOP("THelpDialog", "悔棋：收回您的上一步和计算机的应手")},
     {QT_TRANSLATE_NOOP("THelpDialog", "Ctrl+Y、Ctrl+Shift+Z"), QT_TRANSLATE_NOOP("THelpDialog", "重下悔掉的棋")},
+    {QT_TRANSLATE_NOOP("THelpDialog", "Home、End"), QT_TRANSLATE_NOOP("THelpDialog", "退到这局的开始、重下到最后一步")},
     {"H", QT_TRANSLATE_NOOP("THelpDialog", "提示：用圆圈标出您的好点")},
     {"M", QT_TRANSLATE_NOOP("THelpDialog", "标出双方最后一步（再按取消）")},
     {"C", QT_TRANSLATE_NOOP("THelpDialog", "显示棋盘坐标（再按取消）")},
@@ -87,6 +88,8 @@ QString RuleSection(tavrin::TRule playing) {
 QString MenuSection() {
   return THelpDialog::tr("菜单\n"
                          "  游戏 > 自动下棋：计算机执黑白双方下完一局，您观看。\n"
+                         "  游戏 > 打开、保存、复制、粘贴棋谱（Ctrl+O、Ctrl+S、Ctrl+Shift+C、Ctrl+Shift+V）；\n"
+                         "    棋谱库…：下完的每一局。\n"
                          "  棋盘颜色：正常色、保护色（绿色）或灰色；它和 M、C、N、S 的开关都留到下次启动。\n");
 }
 

@@ -472,12 +472,24 @@
         <translation>show a status line under the board: whose move, rule, level, moves (again: off)</translation>
     </message>
     <message>
+        <source>Home、End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>退到这局的开始、重下到最后一步</source>
+        <translation>go back to the game&apos;s start, or forward to its last move</translation>
+    </message>
+    <message>
         <source>菜单
   游戏 &gt; 自动下棋：计算机执黑白双方下完一局，您观看。
+  游戏 &gt; 打开、保存、复制、粘贴棋谱（Ctrl+O、Ctrl+S、Ctrl+Shift+C、Ctrl+Shift+V）；
+    棋谱库…：下完的每一局。
   棋盘颜色：正常色、保护色（绿色）或灰色；它和 M、C、N、S 的开关都留到下次启动。
 </source>
         <translation>Menu
   Game &gt; Automatic play: the computer plays both sides of a game; you watch.
+  Game &gt; Open, Save, Copy, Paste Record (Ctrl+O, Ctrl+S, Ctrl+Shift+C,
+    Ctrl+Shift+V); Game library…: every game played to its end.
   Board colour: Normal, Restful green or Grey; it and the keys M, C, N
     and S stay for the next start.
 </translation>
