@@ -26,16 +26,16 @@ void TMainForm::BuildLibraryMenu() {
   connect(NLibrary, &QAction::triggered, this, &TMainForm::OpenLibrary);
 }
 
+TRecordPlayer TMainForm::ComputerPlayer(const TPlayer& player) const {
+  // The level playing now, or the engine by the name it gave.
+  if (enginePlays_) return {TPlayerKind::Engine, player.Name()};
+  return {TPlayerKind::Level, std::to_string(level_)};
+}
+
 void TMainForm::GameFinished(const TFinishedGame& game) {
-  // The computer's side: the level playing at the end, or the engine by the
-  // name it gave.
-  const auto computer = [this](const TPlayer& player) -> TRecordPlayer {
-    if (enginePlays_) return {TPlayerKind::Engine, player.Name()};
-    return {TPlayerKind::Level, std::to_string(level_)};
-  };
   const auto side = [&](CellCode colour) -> TRecordPlayer {
     if (game.HumanSide == colour) return {TPlayerKind::Person, {}};
-    return computer(game.HumanSide == CellEmpty && colour == CellBlack ? *Players.Black : *Players.White);
+    return ComputerPlayer(game.HumanSide == CellEmpty && colour == CellBlack ? *Players.Black : *Players.White);
   };
   const std::optional<TRecord> record = RecordOfFinishedGame(game, side(CellBlack), side(CellWhite));
   if (!record) return;

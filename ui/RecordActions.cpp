@@ -171,9 +171,7 @@ void TMainForm::ShowRecordFault(const QString& source, const QString& what) {
 // ---- Saving, copying and pasting ----------------------------------------------------
 
 TRecord TMainForm::GameRecord() const {
-  const TRecordPlayer computer = enginePlays_ ? TRecordPlayer{TPlayerKind::Engine, EngineName().toStdString()}
-                                              : TRecordPlayer{TPlayerKind::Level, std::to_string(level_)};
-  return RecordOfGame(Match, computer, QDate::currentDate().toString(Qt::ISODate).toStdString());
+  return RecordOfGame(Match, ComputerPlayer(*Players.White), QDate::currentDate().toString(Qt::ISODate).toStdString());
 }
 
 void TMainForm::SaveRecordClick() {

@@ -214,6 +214,9 @@ class TMainForm final : public QMainWindow, public tavrin::TMatchListener {
   void GoToEnd();
   // The game on the board as a record.
   tavrin::TRecord GameRecord() const;
+  // A computer's side as a record names it: the level playing, or the
+  // engine `player` by the name it gave.
+  tavrin::TRecordPlayer ComputerPlayer(const tavrin::TPlayer& player) const;
 
   QAction* N3 = nullptr;
   QAction* NOpenRecord = nullptr;
